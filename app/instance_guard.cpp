@@ -1,0 +1,5 @@
+#include "app/instance_guard.h"
+
+#include "platform/Platform.h"
+
+bool ClaimSaverInstance() { return platform::ClaimNamedMutex(kSaverMutexName); }

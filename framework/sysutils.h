@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+// Base of every error the saver's users can see: the message is shown as it stands.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : FMessage(std::move(message)) {}
+    const std::string& Message() const noexcept { return FMessage; }
+    const char* what() const noexcept override { return FMessage.c_str(); }
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+
+private:
+    std::string FMessage;
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EConvertError"; }
+};
+
+// Strict text-to-integer conversion: leading spaces, then a signed decimal or a
+// "$", "x", "X", "0x", "0X" hexadecimal of up to 32 significant bits, then nothing.
+bool TryStrToInt(std::string_view text, int32_t& value);
+int32_t StrToInt(std::string_view text);  // raises EConvertError
+int32_t StrToIntDef(std::string_view text, int32_t fallback);
+std::string IntToStr(int32_t value);
+
+// ASCII only: other bytes pass through unchanged.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);

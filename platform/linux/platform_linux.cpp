@@ -1,0 +1,67 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/Platform.h"
+#include "platform/linux/instance_lock.h"
+#include "platform/linux/profile_file.h"
+#include "platform/linux/xdg_dirs.h"
+
+namespace platform {
+namespace {
+
+std::string ProfilePath(const std::string& file) {
+    return file.find('/') == std::string::npos ? SettingsFolder() + "/" + file : file;
+}
+
+}  // namespace
+
+std::string ExecutablePath() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return path;
+}
+
+std::vector<std::string> CommandLineArguments() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::string> arguments;
+    for (size_t begin = 0; begin < all.size();) {
+        const size_t end = all.find('\0', begin);
+        arguments.push_back(all.substr(begin, end - begin));
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    if (!arguments.empty()) arguments.erase(arguments.begin());
+    return arguments;
+}
+
+bool ClaimNamedMutex(const std::string& name) {
+    const std::optional<std::string> folder = RuntimeFolder();
+    if (!folder) return true;  // no safe place for a lock: run unguarded
+    static std::unique_ptr<InstanceLock> held;
+    auto lock = std::make_unique<InstanceLock>(*folder, name);
+    const bool claimed = lock->GetState() != InstanceLock::State::HeldElsewhere;
+    held = std::move(lock);
+    return claimed;
+}
+
+std::string ReadProfileValue(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& fallback) {
+    return ReadProfileFile(ProfilePath(file), section, key, fallback);
+}
+
+bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    return WriteProfileFile(ProfilePath(file), section, key, value);
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// ${XDG_CONFIG_HOME:-$HOME/.config}/wintrel; relative XDG values are ignored.
+std::string SettingsFolder();
+
+// $XDG_RUNTIME_DIR, or a private 0700 folder under /tmp owned by this user;
+// nothing when neither is safe to use.
+std::optional<std::string> RuntimeFolder();
+
+// Creates the folder and its missing parents (new ones 0700).
+bool MakeFolders(const std::string& path);

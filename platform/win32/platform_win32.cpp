@@ -1,0 +1,58 @@
+#include <windows.h>
+
+#include "framework/command_line.h"
+#include "framework/profile_text.h"
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+// Lives until the process ends; the system closes it then.
+HANDLE saverMutex = nullptr;
+
+}  // namespace
+
+std::string ExecutablePath() {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::vector<std::string> CommandLineArguments() {
+    std::vector<std::string> arguments = SplitCommandLine(GetCommandLineA());
+    if (!arguments.empty()) arguments.erase(arguments.begin());
+    return arguments;
+}
+
+bool ClaimNamedMutex(const std::string& name) {
+    saverMutex = OpenMutexA(MUTEX_ALL_ACCESS, FALSE, name.c_str());
+    if (saverMutex != nullptr) return false;
+    saverMutex = CreateMutexA(nullptr, FALSE, name.c_str());
+    // Two savers started together can both miss the open; only one creates.
+    return !(saverMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+std::string ReadProfileValue(const std::string& file, const std::string& section, const std::string& key,
+                              const std::string& fallback) {
+    char value[profile_text::kMaxValueLength + 1];
+    const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), value,
+                                                  sizeof value, file.c_str());
+    return std::string(value, length);
+}
+
+bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL);
+}
+
+}  // namespace platform

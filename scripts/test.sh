@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds everything (Linux, sanitizers, fuzzers, both Windows targets) and runs
+# every test; ends with CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev \
+    clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+
+jobs=$(nproc)
+configure_and_build() {  # <build dir> <cmake options...>
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DWINTREL_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs" >/dev/null || cmake --build "$dir" -j 1
+}
+
+echo "== Windows i686 (Wintrel.scr) and x86_64"
+configure_and_build build/win-i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+configure_and_build build/win-x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+
+echo "== libFuzzer targets (clang), over their seeds"
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DWINTREL_FUZZERS=ON -DWINTREL_WERROR=ON >/dev/null
+for target in $(ls fuzz/corpus); do
+    cmake --build build/fuzz -j "$jobs" --target "${target}_fuzz" >/dev/null
+    build/fuzz/fuzz/"${target}_fuzz" fuzz/corpus/"$target"/* 2>&1 | tail -n 1
+done
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+configure_and_build build/sanitize -DWINTREL_SANITIZE=ON
+(cd build/sanitize && ctest -j "$jobs" --output-on-failure)
+
+echo "== Linux"
+configure_and_build build/linux
+cd build/linux && ctest -j "$jobs" --output-on-failure
