@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// Root of every framework object: a class name for messages and definitions.
+class TObject {
+public:
+    virtual ~TObject() = default;
+    virtual const char* ClassName() const { return "TObject"; }
+};
+
+// An object whose state can be copied from another through Assign.
+class TPersistent : public TObject {
+public:
+    const char* ClassName() const override { return "TPersistent"; }
+
+    // Copies source's state into this object. The default hands the work to
+    // source's AssignTo, and raises EConvertError "Cannot assign a %s to a %s"
+    // when neither side knows the other (source may be null: "nil").
+    virtual void Assign(const TPersistent* source);
+
+protected:
+    virtual void AssignTo(TPersistent* dest) const;
+
+private:
+    [[noreturn]] void AssignError(const TPersistent* source) const;
+};
