@@ -2,6 +2,9 @@
 
 #include <string>
 
+class TClassInfo;
+class TFiler;
+
 // Root of every framework object: a class name for messages and definitions.
 class TObject {
 public:
@@ -18,6 +21,12 @@ public:
     // source's AssignTo, and raises EConvertError "Cannot assign a %s to a %s"
     // when neither side knows the other (source may be null: "nil").
     virtual void Assign(const TPersistent* source);
+
+    // The stored properties of the object's class, for definitions.
+    static const TClassInfo& StaticClassInfo();
+    virtual const TClassInfo& ClassInfo() const { return StaticClassInfo(); }
+    // Properties a definition holds beyond the class's table, such as binary data.
+    virtual void DefineProperties(TFiler&) {}
 
 protected:
     virtual void AssignTo(TPersistent* dest) const;

@@ -34,3 +34,15 @@ std::string IntToStr(int32_t value);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EComponentError"; }
+};
+
+class EResNotFound : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EResNotFound"; }
+};

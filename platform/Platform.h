@@ -3,6 +3,9 @@
 // The one way out of the portable code. Each back end (headless, linux, win32)
 // implements these; the build links exactly one of them.
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ std::string ReadProfileValue(const std::string& file, const std::string& section
                               const std::string& key, const std::string& fallback);
 bool WriteProfileValue(const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value);
+
+// A file embedded in the executable, by name (any case); nothing when absent.
+std::optional<std::span<const uint8_t>> EmbeddedResource(const std::string& name);
 
 void ShowMessageBox(const std::string& text, const std::string& caption);
 

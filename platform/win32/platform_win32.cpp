@@ -2,6 +2,7 @@
 
 #include "framework/command_line.h"
 #include "framework/profile_text.h"
+#include "framework/sysutils.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -49,6 +50,18 @@ std::string ReadProfileValue(const std::string& file, const std::string& section
 bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
     return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
+}
+
+std::optional<std::span<const uint8_t>> EmbeddedResource(const std::string& name) {
+    std::string key = UpperCase(name);
+    for (char& c : key)
+        if (c == '.') c = '_';
+    HRSRC resource = FindResourceA(nullptr, key.c_str(), RT_RCDATA);
+    if (resource == nullptr) return std::nullopt;
+    HGLOBAL loaded = LoadResource(nullptr, resource);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) return std::nullopt;
+    return std::span<const uint8_t>(static_cast<const uint8_t*>(bytes), SizeofResource(nullptr, resource));
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption) {
