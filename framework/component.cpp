@@ -16,6 +16,8 @@ TComponent::~TComponent() {
 const TClassInfo& TComponent::StaticClassInfo() {
     static const TClassInfo info = TClassBuilder<TComponent>("TComponent", nullptr)
                                        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+                                       .Integer("Left", &TComponent::DesignLeft, &TComponent::SetDesignLeft, 0)
+                                       .Integer("Top", &TComponent::DesignTop, &TComponent::SetDesignTop, 0)
                                        .Build();
     return info;
 }

@@ -30,6 +30,11 @@ public:
     void SetName(const std::string& name);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
+    // Where a design tool placed a non-visual component; no effect at run time.
+    int DesignLeft() const { return FDesignLeft; }
+    void SetDesignLeft(int left) { FDesignLeft = left; }
+    int DesignTop() const { return FDesignTop; }
+    void SetDesignTop(int top) { FDesignTop = top; }
 
     bool InState(TComponentStateFlag flag) const { return (FComponentState & flag) != 0; }
     void SetDesigning(bool designing);
@@ -58,6 +63,8 @@ private:
     std::vector<TComponent*> FComponents;
     std::string FName;
     int FTag = 0;
+    int FDesignLeft = 0;
+    int FDesignTop = 0;
     unsigned FComponentState = 0;
     std::map<std::string, std::string> FEventHandlerNames;
 };

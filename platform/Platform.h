@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/surface.h"
+#include "framework/types.h"
+
 namespace platform {
 
 #ifdef _WIN32
@@ -38,5 +41,93 @@ bool WriteProfileValue(const std::string& file, const std::string& section,
 std::optional<std::span<const uint8_t>> EmbeddedResource(const std::string& name);
 
 void ShowMessageBox(const std::string& text, const std::string& caption);
+
+// ---- Windows, input and the event loop ----
+
+using WindowHandle = uintptr_t;  // 0: no window
+
+enum class BorderKind { None, Dialog };
+
+// Keys travel as the classic virtual-key codes, on every platform.
+enum : uint16_t { kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32 };
+enum : unsigned { kShiftKey = 1, kAltKey = 2, kCtrlKey = 4 };
+enum class MouseButton { Left, Right, Middle };
+
+enum class EventKind {
+    KeyDown,     // Key, Shift
+    Char,        // Char: a typed character, after its KeyDown
+    MouseDown,   // Button, Shift, X, Y
+    MouseUp,     // Button, Shift, X, Y
+    MouseMove,   // Shift, X, Y
+    MouseWheel,  // neither a button nor a movement
+    Activate,
+    Deactivate,
+    Resize,        // SizeType (0 to 4), Width, Height of the client area
+    Paint,         // Area: the part of the client area to repaint
+    Timer,         // TimerId
+    CloseRequest,  // the user asked the window manager to close it
+    Quit,
+};
+
+struct Event {
+    EventKind Kind = EventKind::Quit;
+    WindowHandle Window = 0;
+    uint16_t Key = 0;
+    char Char = 0;
+    unsigned Shift = 0;
+    MouseButton Button = MouseButton::Left;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int SizeType = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    TRect Area;
+    uint32_t TimerId = 0;
+};
+
+TPoint PrimaryScreenSize();
+
+// A top-level window in screen coordinates; without a border its client area is
+// the whole window. Created hidden.
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption);
+void DestroyTopLevelWindow(WindowHandle window);
+void SetWindowBounds(WindowHandle window, const TRect& bounds);
+// Showing a window also activates it and gives it the input focus.
+void SetWindowVisible(WindowHandle window, bool visible);
+// The client area's pixels, valid until the window is resized or destroyed.
+TSurface WindowSurface(WindowHandle window);
+// Puts a rectangle of the client area's pixels on the screen.
+void PresentWindowRect(WindowHandle window, const TRect& area);
+// Asks for a Paint event covering the area, delivered once no input is waiting.
+void InvalidateWindowRect(WindowHandle window, const TRect& area);
+
+// Every mouse event goes to the capturing window; 0 releases the capture.
+void SetMouseCapture(WindowHandle window);
+// Raises or lowers the cursor's display count and returns the new count; the
+// cursor shows while the count is 0 or more.
+int ShowCursor(bool show);
+enum class CursorShape { Arrow, HourGlass };
+void SetCursorShape(CursorShape shape);
+
+// The application's own taskbar window, where the platform has one (else 0).
+uintptr_t ApplicationWindowHandle();
+void HideWindowByHandle(uintptr_t handle);
+// The outer rectangle of any window on the display; false when there is none.
+bool ForeignWindowRect(int32_t handle, TRect& rect);
+
+// Timers tick through the event loop, never twice in a row for one timer: a late
+// timer fires once and counts its next interval from then. False when refused.
+bool StartTimer(uint32_t id, uint32_t intervalMs);
+void StopTimer(uint32_t id);
+
+// The next event: input in arrival order, then repaints, then due timers.
+Event WaitEvent();
+// Makes WaitEvent return a Quit event once the events before it are taken.
+void PostQuit();
+
+// Milliseconds since midnight, local time.
+uint32_t TimeOfDayMilliseconds();
+// The system's default sound.
+void Beep();
 
 }  // namespace platform

@@ -1,18 +1,31 @@
 #pragma once
 
 // The headless back end simulates a machine in memory, so that tests can set
-// the scene and read back every call the saver made.
+// the scene, script input on a virtual clock, and read back every call made.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/Platform.h"
+#include "platform/message_queue.h"
 
 namespace headless {
 
 struct MessageBoxCall {
     std::string text;
     std::string caption;
+};
+
+struct Window {
+    TRect bounds;
+    platform::BorderKind border = platform::BorderKind::None;
+    std::string caption;
+    bool visible = false;
+    std::vector<uint32_t> pixels;  // the client area: what the screen shows of it
+    std::vector<TRect> presented;  // every rectangle put on the screen, in order
 };
 
 struct Machine {
@@ -22,9 +35,32 @@ struct Machine {
     bool profileWritesFail = false;
     std::set<std::string> heldMutexes;  // by this or any other process
     std::vector<MessageBoxCall> messageBoxes;
+
+    TPoint screenSize{1024, 768};
+    std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle
+    std::map<platform::WindowHandle, Window> windows;
+    platform::WindowHandle nextWindow = 0x100;
+    uintptr_t applicationWindow = 0x42;
+    std::vector<uintptr_t> hiddenHandles;
+
+    uint64_t now = 0;  // virtual milliseconds; waiting jumps to the next deadline
+    std::multimap<uint64_t, platform::Event> scriptedInput;  // delivered at their time
+    TMessageQueue queue;
+    std::set<uint32_t> refusedTimers;
+
+    int cursorCount = 0;
+    std::vector<int> cursorCounts;  // every result ShowCursor gave
+    std::vector<platform::CursorShape> cursorShapes;
+    platform::WindowHandle capture = 0;
+    std::vector<platform::WindowHandle> captureCalls;
+    int beeps = 0;
+    uint32_t timeOfDay = 12 * 3600 * 1000;
 };
 
 Machine& TheMachine();
 void ResetMachine();
+
+// Schedules an input event at a virtual time (ms).
+void ScriptInput(uint64_t at, const platform::Event& event);
 
 }  // namespace headless

@@ -1,3 +1,4 @@
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -58,6 +59,14 @@ std::string ReadProfileValue(const std::string& file, const std::string& section
 bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
     return WriteProfileFile(ProfilePath(file), section, key, value);
+}
+
+uint32_t TimeOfDayMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000);
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption) {

@@ -64,6 +64,12 @@ std::optional<std::span<const uint8_t>> EmbeddedResource(const std::string& name
     return std::span<const uint8_t>(static_cast<const uint8_t*>(bytes), SizeofResource(nullptr, resource));
 }
 
+uint32_t TimeOfDayMilliseconds() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+}
+
 void ShowMessageBox(const std::string& text, const std::string& caption) {
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL);
 }

@@ -1,0 +1,37 @@
+#include "app/main_block.h"
+
+#include "app/instance_guard.h"
+#include "app/run_mode.h"
+#include "framework/application.h"
+#include "framework/command_line.h"
+#include "framework/sysutils.h"
+#include "platform/Platform.h"
+
+TRect PreviewRect;
+
+int RunMainBlock(const TStartupForms& forms) {
+    SaverMode = DecideSaverMode(ParamCount(), ParamStr(1));
+    switch (SaverMode) {
+    case smConfigure:
+    case smNoArgs:
+        forms.CreateSetup();
+        break;
+    case smSaver:
+        if (!ClaimSaverInstance()) return 0;
+        forms.CreateSaver();
+        break;
+    case smPreview: {
+        const int32_t previewHandle = StrToInt(ParamStr(2));
+        // A handle that names no window leaves nothing to preview in.
+        if (!platform::ForeignWindowRect(previewHandle, PreviewRect)) return 1;
+        TForm* saver = forms.CreateSaver();
+        saver->SetLeft(PreviewRect.Left);
+        saver->SetTop(PreviewRect.Top);
+        saver->SetWidth(PreviewRect.Right - PreviewRect.Left);
+        saver->SetHeight(PreviewRect.Bottom - PreviewRect.Top);
+        break;
+    }
+    }
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/forms.h"
+#include "framework/types.h"
+
+// The preview window's screen rectangle, filled once in preview mode.
+extern TRect PreviewRect;
+
+// How the run's one window is made; each creates it through the application.
+struct TStartupForms {
+    std::function<void()> CreateSetup;
+    std::function<TForm*()> CreateSaver;
+};
+
+// The main block: decides the run mode, guards the full-screen saver, creates
+// the window of the mode (laid over the preview window in preview mode) and runs
+// the event loop. Returns the exit status; errors escape to the caller.
+int RunMainBlock(const TStartupForms& forms);

@@ -1,0 +1,77 @@
+#include "framework/application.h"
+
+#include "framework/timer.h"
+#include "platform/Platform.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+
+TApplication::~TApplication() {
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    if (Application == this) Application = nullptr;
+}
+
+uintptr_t TApplication::Handle() const { return platform::ApplicationWindowHandle(); }
+
+void TApplication::Run() {
+    if (FMainForm != nullptr) {
+        try {
+            FMainForm->Show();
+        } catch (const Exception& error) {
+            HandleException(error);
+        }
+        PresentForms();
+    }
+    while (!FTerminated) {
+        const platform::Event event = platform::WaitEvent();
+        if (event.Kind == platform::EventKind::Quit) break;
+        DispatchEvent(event);
+    }
+}
+
+void TApplication::Terminate() {
+    if (FTerminated) return;
+    FTerminated = true;
+    platform::PostQuit();
+}
+
+void TApplication::DispatchEvent(const platform::Event& event) {
+    try {
+        if (event.Kind == platform::EventKind::Timer) TTimer::Dispatch(event.TimerId);
+        else if (TForm* form = FormOfWindow(event.Window)) form->HandleEvent(event);
+    } catch (const Exception& error) {
+        HandleException(error);
+    }
+    PresentForms();
+}
+
+void TApplication::HandleException(const Exception& error) {
+    std::string text = error.Message();
+    if (!text.ends_with('.')) text += '.';
+    platform::ShowMessageBox(text, Title());
+}
+
+TForm* TApplication::FormOfWindow(platform::WindowHandle window) const {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr && form->Handle() == window && window != 0)
+            return form;
+    return nullptr;
+}
+
+void TApplication::PresentForms() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TForm*>(Components(i))) form->PresentDrawn();
+}
+
+int ShowLastResortError(const std::exception& error) {
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    const std::string path = platform::ExecutablePath();
+    const std::string module = path.substr(path.rfind(platform::kPathDelimiter) + 1);
+    std::string message = known != nullptr ? known->Message() : error.what();
+    if (!message.ends_with('.')) message += '.';
+    platform::ShowMessageBox(std::string("Exception ") + (known != nullptr ? known->ClassName() : "Exception") +
+                                 " in module " + module + ".\n" + message,
+                             "Application Error");
+    return 1;
+}

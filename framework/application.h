@@ -1,0 +1,60 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "framework/app_title.h"
+#include "framework/component.h"
+#include "framework/forms.h"
+
+// The running program: its forms, its event loop and its error reports.
+class TApplication : public TComponent {
+public:
+    // The one application of the process; it is Application while it lives.
+    TApplication();
+    ~TApplication() override;
+    const char* ClassName() const override { return "TApplication"; }
+
+    // The executable's name (see ApplicationTitle).
+    std::string Title() const { return ApplicationTitle(); }
+    TForm* MainForm() const { return FMainForm; }
+    // The platform's hidden taskbar window (0 where there is none).
+    uintptr_t Handle() const;
+
+    // Creates a form from its definition; the first becomes the main form. The
+    // reference is set before the form's definition is read, so its handlers
+    // can use it.
+    template <class T>
+    void CreateForm(T*& reference) {
+        T* form = new T(this);
+        reference = form;
+        form->LoadDefinition();
+        if (FMainForm == nullptr) FMainForm = form;
+    }
+
+    // Shows the main form and dispatches events until the application terminates.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // One platform event to its form or timer; an error raised by a handler is
+    // reported and the work goes on.
+    void DispatchEvent(const platform::Event& event);
+    // The report of an error raised in an event handler: a box captioned with the
+    // title, the message with a "." appended.
+    void HandleException(const Exception& error);
+
+private:
+    TForm* FormOfWindow(platform::WindowHandle window) const;
+    void PresentForms();
+
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+};
+
+extern TApplication* Application;
+
+// The report of an error that escaped the main block: a box titled
+// "Application Error" naming the error's class and message. Returns the exit
+// status, 1.
+int ShowLastResortError(const std::exception& error);

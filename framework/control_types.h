@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/persistent.h"
+#include "framework/set.h"
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr const char* kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr const char* kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateItem>;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Virtual-key codes the framework itself looks at; windows.h, when included
+// first, defines them as macros with the same values.
+#ifndef VK_BACK
+inline constexpr uint16_t VK_BACK = 8;
+inline constexpr uint16_t VK_TAB = 9;
+inline constexpr uint16_t VK_RETURN = 13;
+inline constexpr uint16_t VK_ESCAPE = 27;
+#endif

@@ -1,0 +1,305 @@
+#include "framework/controls.h"
+
+#include <algorithm>
+
+#include "framework/forms.h"
+#include "platform/Platform.h"
+
+namespace {
+
+TControl* gCaptureControl = nullptr;
+
+TRect Intersect(const TRect& a, const TRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+TRect Offset(const TRect& r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
+
+}  // namespace
+
+TControl* GetCaptureControl() { return gCaptureControl; }
+
+void SetCaptureControl(TControl* control) {
+    gCaptureControl = control;
+    const TForm* form = control != nullptr ? control->ParentForm() : nullptr;
+    platform::SetMouseCapture(form != nullptr ? form->Handle() : 0);
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() {
+    if (gCaptureControl == this) gCaptureControl = nullptr;
+    SetParent(nullptr);
+}
+
+const TClassInfo& TControl::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TControl>("TControl", &TComponent::StaticClassInfo())
+                                       .Integer("Left", &TControl::Left, &TControl::SetLeft)
+                                       .Integer("Top", &TControl::Top, &TControl::SetTop)
+                                       .Integer("Width", &TControl::Width, &TControl::SetWidth)
+                                       .Integer("Height", &TControl::Height, &TControl::SetHeight)
+                                       .Enum("Align", &TControl::Align, &TControl::SetAlign, kAlignNames,
+                                             std::optional(alNone))
+                                       .Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+                                       .Bool("Visible", &TControl::Visible, &TControl::SetVisible, true)
+                                       .Event("OnClick", &TControl::OnClick)
+                                       .Event("OnMouseDown", &TControl::OnMouseDown)
+                                       .Event("OnMouseMove", &TControl::OnMouseMove)
+                                       .Event("OnMouseUp", &TControl::OnMouseUp)
+                                       .Build();
+    return info;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    if (FParent != nullptr) {
+        Invalidate();
+        FParent->RemoveControl(this);
+    }
+    FParent = parent;
+    if (FParent != nullptr) {
+        FParent->InsertControl(this);
+        Invalidate();
+    }
+}
+
+void TControl::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<TWinControl*>(parent)); }
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+TForm* TControl::ParentForm() const { return FParent != nullptr ? FParent->ParentForm() : nullptr; }
+
+void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    const bool resized = width != FWidth || height != FHeight;
+    Invalidate();
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    Invalidate();
+    if (InState(csLoading)) return;
+    if (resized) Resized();
+    if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
+}
+
+TPoint TControl::FormOrigin() const {
+    TPoint origin;
+    for (const TControl* control = this; control != nullptr && control != ParentForm(); control = control->FParent) {
+        origin.X += control->FLeft;
+        origin.Y += control->FTop;
+    }
+    return origin;
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == FAlign) return;
+    FAlign = align;
+    if (FParent != nullptr && !InState(csLoading)) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    Invalidate();
+    FVisible = visible;
+    Invalidate();
+}
+
+void TControl::Invalidate() {
+    const TForm* form = ParentForm();
+    if (form == nullptr || !form->HandleAllocated() || !FVisible) return;
+    platform::InvalidateWindowRect(form->Handle(), Offset(ClientRect(), FormOrigin()));
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+// ---- TControlCanvas ----
+
+void TControlCanvas::Refresh() {
+    TForm* form = FControl.ParentForm();
+    if (form == nullptr || !form->HandleAllocated()) {
+        SetSurface({});
+        return;
+    }
+    SetSurface(platform::WindowSurface(form->Handle()));
+    const TPoint origin = FControl.FormOrigin();
+    SetOrigin(origin);
+    TRect clip = FControl.ClientRect();
+    if (const TRect* painting = form->PaintingArea()) clip = Intersect(clip, Offset(*painting, {-origin.X, -origin.Y}));
+    SetClipRect(clip);
+}
+
+void TControlCanvas::Changed() {
+    TCanvas::Changed();
+    if (TForm* form = FControl.ParentForm()) form->MarkDrawn(Offset(ClipRect(), Origin()));
+}
+
+TCanvas& TGraphicControl::Canvas() {
+    FCanvas.Refresh();
+    return FCanvas;
+}
+
+TCanvas& TCustomControl::Canvas() {
+    FCanvas.Refresh();
+    return FCanvas;
+}
+
+void TCustomControl::PaintWindow(const TRect&) { Paint(); }
+
+// ---- TWinControl ----
+
+TWinControl::~TWinControl() {
+    while (!FWinControls.empty()) FWinControls.back()->SetParent(nullptr);
+    while (!FGraphicControls.empty()) FGraphicControls.back()->SetParent(nullptr);
+}
+
+const TClassInfo& TWinControl::StaticClassInfo() {
+    static const TClassInfo info = TClassBuilder<TWinControl>("TWinControl", &TControl::StaticClassInfo())
+                                       .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+                                       .Event("OnEnter", &TWinControl::OnEnter)
+                                       .Event("OnExit", &TWinControl::OnExit)
+                                       .Event("OnKeyDown", &TWinControl::OnKeyDown)
+                                       .Event("OnKeyPress", &TWinControl::OnKeyPress)
+                                       .Build();
+    return info;
+}
+
+TControl* TWinControl::Controls(int index) const {
+    const size_t i = static_cast<size_t>(index);
+    if (i < FGraphicControls.size()) return FGraphicControls[i];
+    return FWinControls.at(i - FGraphicControls.size());
+}
+
+std::vector<TComponent*> TWinControl::GetChildren(const TComponent* root) const {
+    std::vector<TComponent*> children;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (Controls(i)->Owner() == root) children.push_back(Controls(i));
+    if (this == root)
+        for (TComponent* component : TComponent::GetChildren(root)) children.push_back(component);
+    return children;
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) FWinControls.push_back(windowed);
+    else FGraphicControls.push_back(control);
+    if (control->Align() != alNone && !InState(csLoading)) AlignControls();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    std::erase(FGraphicControls, control);
+    std::erase(FWinControls, dynamic_cast<TWinControl*>(control));
+}
+
+void TWinControl::SetTabOrder(int order) { FTabOrder = order; }
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+    std::vector<TWinControl*> list = FWinControls;
+    std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) {
+        return static_cast<unsigned>(a->FTabOrder) < static_cast<unsigned>(b->FTabOrder);
+    });
+    return list;
+}
+
+bool TWinControl::Focused() const {
+    const TForm* form = ParentForm();
+    return form != nullptr && form->FocusedControl() == this;
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* control = this; control != nullptr; control = control->Parent())
+        if (!control->Enabled() || !control->Visible()) return false;
+    return ParentForm() != nullptr;
+}
+
+void TWinControl::SetFocus() {
+    if (TForm* form = ParentForm()) form->FocusControl(this);
+}
+
+void TWinControl::WMSize(int) { AlignControls(); }
+
+void TWinControl::AlignControls() {
+    TRect space = ClientRect();
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* control = Controls(i);
+        if (!control->Visible()) continue;
+        switch (control->Align()) {
+        case alTop:
+            control->SetBounds(space.Left, space.Top, space.Right - space.Left, control->Height());
+            space.Top += control->Height();
+            break;
+        case alBottom:
+            control->SetBounds(space.Left, space.Bottom - control->Height(), space.Right - space.Left,
+                               control->Height());
+            space.Bottom -= control->Height();
+            break;
+        case alLeft:
+            control->SetBounds(space.Left, space.Top, control->Width(), space.Bottom - space.Top);
+            space.Left += control->Width();
+            break;
+        case alRight:
+            control->SetBounds(space.Right - control->Width(), space.Top, control->Width(), space.Bottom - space.Top);
+            space.Right -= control->Width();
+            break;
+        case alClient:
+        case alNone:
+            break;
+        }
+    }
+    for (int i = 0; i < ControlCount(); ++i)
+        if (TControl* control = Controls(i); control->Visible() && control->Align() == alClient)
+            control->SetBounds(space.Left, space.Top, space.Right - space.Left, space.Bottom - space.Top);
+}
+
+void TWinControl::PaintArea(const TRect& area) {
+    if (!Visible()) return;
+    const TRect mine = Intersect(area, Offset(ClientRect(), FormOrigin()));
+    if (IsEmpty(mine)) return;
+    PaintWindow(mine);
+    for (TControl* graphic : FGraphicControls)
+        if (auto* painted = dynamic_cast<TGraphicControl*>(graphic); painted && painted->Visible()) painted->Paint();
+    for (TWinControl* windowed : FWinControls) windowed->PaintArea(mine);
+}
+
+void TWinControl::PaintWindow(const TRect&) {}
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+    if (OnKeyPress) OnKeyPress(this, key);
+}
+
+bool TWinControl::DialogKey(uint16_t) { return false; }
+
+void TWinControl::DoEnter() {
+    if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::CMExit() {
+    if (OnExit) OnExit(this);
+}

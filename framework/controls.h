@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/canvas.h"
+#include "framework/component.h"
+#include "framework/control_types.h"
+#include "framework/notify_event.h"
+#include "framework/types.h"
+
+class TWinControl;
+class TForm;
+
+// Anything placed on a form: a rectangle in its parent's client area.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+    const char* ClassName() const override { return "TControl"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    TWinControl* Parent() const { return FParent; }
+    void SetParent(TWinControl* parent);
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+    // The form the control lies on (itself for a form); null when not on one.
+    virtual TForm* ParentForm() const;
+
+    int32_t Left() const { return FLeft; }
+    int32_t Top() const { return FTop; }
+    int32_t Width() const { return FWidth; }
+    int32_t Height() const { return FHeight; }
+    void SetLeft(int32_t left) { SetBounds(left, FTop, FWidth, FHeight); }
+    void SetTop(int32_t top) { SetBounds(FLeft, top, FWidth, FHeight); }
+    void SetWidth(int32_t width) { SetBounds(FLeft, FTop, width, FHeight); }
+    void SetHeight(int32_t height) { SetBounds(FLeft, FTop, FWidth, height); }
+    // Every change of position or size passes here.
+    virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+    // Where the control's (0, 0) lies in its form's client area.
+    TPoint FormOrigin() const;
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool enabled);
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool visible);
+    virtual bool IsWindowed() const { return false; }
+
+    // Asks for the control's area to be repainted.
+    virtual void Invalidate();
+
+    // Mouse input in the control's client coordinates.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    virtual void MouseMove(TShiftState shift, int32_t x, int32_t y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    // Called after the size changed, before anything else hears of it.
+    virtual void Resized() {}
+
+private:
+    TWinControl* FParent = nullptr;
+    int32_t FLeft = 0;
+    int32_t FTop = 0;
+    int32_t FWidth = 0;
+    int32_t FHeight = 0;
+    TAlign FAlign = alNone;
+    bool FEnabled = true;
+    bool FVisible = true;
+};
+
+// A canvas onto the screen surface of a control's form: it draws inside the
+// control, and during a repaint only inside the area being repainted.
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TControl& control) : FControl(control) {}
+    // Points the canvas at the form's current surface; drawing calls it first.
+    void Refresh();
+
+protected:
+    void Changed() override;
+
+private:
+    TControl& FControl;
+};
+
+// A control without a window of its own, drawn on its parent.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(*this) {}
+    const char* ClassName() const override { return "TGraphicControl"; }
+    TCanvas& Canvas();
+    virtual void Paint() {}
+
+private:
+    TControlCanvas FCanvas;
+};
+
+// A control that has its own window (and so can hold the focus and children).
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner) : TControl(owner) {}
+    ~TWinControl() override;
+    const char* ClassName() const override { return "TWinControl"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    bool IsWindowed() const override { return true; }
+
+    // Windowless children in their list order, then windowed ones.
+    int ControlCount() const { return static_cast<int>(FGraphicControls.size() + FWinControls.size()); }
+    TControl* Controls(int index) const;
+    std::vector<TComponent*> GetChildren(const TComponent* root) const override;
+
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int order);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool tabStop) { FTabStop = tabStop; }
+    bool Focused() const;
+    bool CanFocus() const;
+    virtual void SetFocus();
+    // Windowed children in tab order.
+    std::vector<TWinControl*> TabList() const;
+
+    // The resize notification with its size type (0 restored, 1 minimised,
+    // 2 maximised, 3 and 4 another window maximised or restored).
+    virtual void WMSize(int sizeType);
+    void AlignControls();
+
+    // Paints this control and its children, clipped to area (form coordinates).
+    void PaintArea(const TRect& area);
+
+    // Keys for the focused control.
+    virtual void KeyDown(uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    // Enter, Escape and the like offered to every control before the key handlers;
+    // true when taken.
+    virtual bool DialogKey(uint16_t key);
+    // The focus arrives, or is about to leave (and may be taken back here).
+    virtual void DoEnter();
+    virtual void CMExit();
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void Resized() override { WMSize(0); }
+    virtual void PaintWindow(const TRect& area);
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> FGraphicControls;
+    std::vector<TWinControl*> FWinControls;
+    int FTabOrder = -1;
+    bool FTabStop = false;
+};
+
+// A windowed control that paints itself on its canvas.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* owner) : TWinControl(owner), FCanvas(*this) {}
+    const char* ClassName() const override { return "TCustomControl"; }
+    TCanvas& Canvas();
+    virtual void Paint() {}
+
+protected:
+    void PaintWindow(const TRect& area) override;
+
+private:
+    TControlCanvas FCanvas;
+};
+
+// The control holding the mouse capture, if any: it gets every mouse event.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* control);

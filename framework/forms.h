@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/colors.h"
+#include "framework/controls.h"
+#include "framework/font.h"
+#include "platform/Platform.h"
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A form's scroll bar; the saver's forms never scroll, so it only holds its flag.
+class TControlScrollBar : public TPersistent {
+public:
+    const char* ClassName() const override { return "TControlScrollBar"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible) { FVisible = visible; }
+
+private:
+    bool FVisible = true;
+};
+
+// A top-level window built from its stored definition.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+    const char* ClassName() const override { return "TForm"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    TForm* ParentForm() const override { return const_cast<TForm*>(this); }
+
+    // Reads the definition embedded for the form's class (TSaverForm: SaverForm.def),
+    // then runs OnCreate, reporting an error it raises and going on.
+    void LoadDefinition();
+
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style) { FBorderStyle = style; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption) { FCaption = caption; }
+    int32_t ClientWidth() const { return Width(); }
+    void SetClientWidth(int32_t width) { SetWidth(width); }
+    int32_t ClientHeight() const { return Height(); }
+    void SetClientHeight(int32_t height) { SetHeight(height); }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TFont* Font() { return &FFont; }
+    const TFont* Font() const { return &FFont; }
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool preview) { FKeyPreview = preview; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool old) { FOldCreateOrder = old; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int height) { FTextHeight = height; }
+    TControlScrollBar* HorzScrollBar() { return &FHorzScrollBar; }
+    TControlScrollBar* VertScrollBar() { return &FVertScrollBar; }
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+
+    // The window exists from the first Show on.
+    bool HandleAllocated() const { return FHandle != 0; }
+    platform::WindowHandle Handle() const { return FHandle; }
+    void Show();
+    void Hide();
+    void Close();
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+
+    // Focus: the exit check of the control losing it runs first and may keep it.
+    TWinControl* FocusedControl() const { return FFocused; }
+    void FocusControl(TWinControl* control);
+    // Tab and Shift+Tab: the next or previous control that can take the focus.
+    void SelectNext(bool forward);
+
+    // One event from the platform for this form's window.
+    void HandleEvent(const platform::Event& event);
+    // Puts what was drawn on the window since the last call on the screen.
+    void PresentDrawn();
+
+    // The area being repainted, while a repaint runs.
+    const TRect* PaintingArea() const { return FPaintingArea ? &*FPaintingArea : nullptr; }
+    void MarkDrawn(const TRect& area);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+
+protected:
+    void PaintWindow(const TRect& area) override;
+
+private:
+    void KeyDownEvent(uint16_t key, TShiftState shift);
+    void CharEvent(char key);
+    void MouseEvent(const platform::Event& event);
+    TControl* ControlAt(int32_t x, int32_t y) const;
+    void Repaint(const TRect& area);
+    void ResizeEvent(const platform::Event& event);
+    bool BroadcastDialogKey(TWinControl& parent, uint16_t key);
+    std::vector<TWinControl*> FocusOrder() const;
+
+    platform::WindowHandle FHandle = 0;
+    TBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    std::string FCaption;
+    TColor FColor = clBtnFace;
+    TFont FFont;
+    bool FKeyPreview = false;
+    TPosition FPosition = poDesigned;
+    bool FOldCreateOrder = false;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    TControlScrollBar FHorzScrollBar;
+    TControlScrollBar FVertScrollBar;
+    TWinControl* FActiveControl = nullptr;
+    TWinControl* FFocused = nullptr;
+    TWinControl* FLeaving = nullptr;
+    bool FFocusKept = false;
+    std::optional<TRect> FPaintingArea;
+    std::optional<TRect> FDrawn;
+};
