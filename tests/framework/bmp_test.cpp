@@ -26,7 +26,8 @@ void PutU16(std::vector<uint8_t>& f, size_t at, uint16_t v) {
 }
 
 uint32_t Pattern(int32_t x, int32_t y) {
-    return static_cast<uint32_t>((x * 37 + y * 91) & 0xFF) << 16 | ((x * 11 + y * 3) & 0xFF) << 8 | ((x + y * 7) & 0xFF);
+    return static_cast<uint32_t>((x * 37 + y * 91) & 0xFF) << 16 | ((x * 11 + y * 3) & 0xFF) << 8 |
+           ((x + y * 7) & 0xFF);
 }
 bool Checker(int32_t x, int32_t y) { return (x * 3 + y) % 5 < 2; }
 
