@@ -57,7 +57,7 @@ void StretchRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int3
 }
 
 // Source index for each visible destination index first .. last-1, cut at both
-// ends to the indexes whose source lies in [0, sourceSize). The mapping never
+// ends to the indexes whose source lies in [0, sourceLimit). The mapping never
 // decreases, so the valid ones form one run.
 std::vector<int32_t> ScaleMap(int64_t& first, int64_t& last, int64_t destStart, int64_t destSize,
                               int64_t sourceStart, int64_t sourceSize, int32_t sourceLimit) {
@@ -122,8 +122,8 @@ void CopyUnscaled(const TSurface& dest, TSpan span, const TPixelView& source, in
     }
     const auto n = static_cast<int32_t>(span.x1 - span.x0);
     for (int64_t y = span.y0; y < span.y1; ++y)
-        CombineRow(dest.Row(static_cast<int32_t>(y)) + span.x0, from.Row(static_cast<int32_t>(y - shiftY)) + (span.x0 - shiftX),
-                   n, mode);
+        CombineRow(dest.Row(static_cast<int32_t>(y)) + span.x0,
+                   from.Row(static_cast<int32_t>(y - shiftY)) + (span.x0 - shiftX), n, mode);
 }
 
 void CopyScaled(const TSurface& dest, TSpan span, const TArea& to, const TPixelView& source, const TArea& from,
@@ -163,7 +163,8 @@ void FillPixels(const TDrawTarget& target, const TArea& area, uint32_t pixel) {
     const TSpan span = VisiblePart(target, area);
     if (span.Empty()) return;
     const auto n = static_cast<size_t>(span.x1 - span.x0);
-    for (int64_t y = span.y0; y < span.y1; ++y) std::fill_n(target.Surface.Row(static_cast<int32_t>(y)) + span.x0, n, pixel);
+    for (int64_t y = span.y0; y < span.y1; ++y)
+        std::fill_n(target.Surface.Row(static_cast<int32_t>(y)) + span.x0, n, pixel);
 }
 
 void CopyPixels(const TDrawTarget& target, const TArea& to, const TPixelView& source, TPoint sourceOrigin,

@@ -33,7 +33,9 @@ TEST(Canvas, FillRectUsesTheBrushColourAsAPixel) {
     const struct {
         TColor color;
         uint32_t pixel;
-    } cases[] = {{clRed, 0xFF0000}, {clBlue, 0x0000FF}, {clTeal, 0x008080}, {clBtnFace, 0xC0C0C0}, {clWindow, 0xFFFFFF}};
+    } cases[] = {
+        {clRed, 0xFF0000}, {clBlue, 0x0000FF}, {clTeal, 0x008080}, {clBtnFace, 0xC0C0C0}, {clWindow, 0xFFFFFF},
+    };
     for (const auto& c : cases) {
         Screen screen(6, 5);
         TCanvas canvas;
