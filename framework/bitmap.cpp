@@ -37,8 +37,8 @@ public:
     explicit TBitmapCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
 
 protected:
-    void Changed() override {
-        TCanvas::Changed();
+    void Changed(const TArea& area) override {
+        TCanvas::Changed(area);
         FBitmap.Changed();
     }
 

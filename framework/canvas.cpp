@@ -85,7 +85,7 @@ TRect TCanvas::ClipRect() const {
 
 void TCanvas::FillRect(const TRect& rect) {
     if (FBrush.Style() == bsSolid) FillPixels(Target(), AreaOf(rect), ColorToPixel(FBrush.Color()));
-    Changed();
+    Changed(AreaOf(rect));
 }
 
 void TCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -107,17 +107,17 @@ void TCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom
         const uint32_t pixel = ColorToPixel(FPen.Color());
         for (const TEdge& edge : edges) DrawEdge(target, edge, FPen.Style() == psDash, pixel);
     }
-    Changed();
+    Changed({l, t, r, b});
 }
 
 void TCanvas::Transfer(const TArea& to, const TCanvas& source, const TArea& from, TCopyMode mode) {
     CopyPixels(Target(), to, source.FSurface, source.FOrigin, from, mode);
-    Changed();
+    Changed(to);
 }
 
 void TCanvas::Transfer(const TArea& to, const TBitmap& bitmap, TCopyMode mode) {
     CopyPixels(Target(), to, bitmap.Pixels(), {}, {0, 0, bitmap.Width(), bitmap.Height()}, mode);
-    Changed();
+    Changed(to);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
@@ -130,7 +130,7 @@ void TCanvas::Draw(int32_t x, int32_t y, const TBitmap& bitmap) {
     Transfer({x, y, int64_t{x} + bitmap.Width(), int64_t{y} + bitmap.Height()}, bitmap, FCopyMode);
 }
 
-void TCanvas::Changed() {
+void TCanvas::Changed(const TArea&) {
     if (OnChange) OnChange(this);
 }
 

@@ -85,7 +85,9 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    virtual void Changed();
+    // After each drawing operation, with the area it aimed at (canvas coordinates,
+    // not yet cut to the clip rectangle).
+    virtual void Changed(const TArea& area);
 
 private:
     friend bool BitBlt(TCanvas& dest, int32_t x, int32_t y, int32_t width, int32_t height, const TCanvas& source,

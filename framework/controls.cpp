@@ -153,9 +153,16 @@ void TControlCanvas::Refresh() {
     SetClipRect(clip);
 }
 
-void TControlCanvas::Changed() {
-    TCanvas::Changed();
-    if (TForm* form = FControl.ParentForm()) form->MarkDrawn(Offset(ClipRect(), Origin()));
+void TControlCanvas::Changed(const TArea& area) {
+    TCanvas::Changed(area);
+    TForm* form = FControl.ParentForm();
+    const TRect clip = ClipRect();
+    if (form == nullptr) return;
+    const TRect drawn{static_cast<int32_t>(std::clamp<int64_t>(area.Left, clip.Left, clip.Right)),
+                      static_cast<int32_t>(std::clamp<int64_t>(area.Top, clip.Top, clip.Bottom)),
+                      static_cast<int32_t>(std::clamp<int64_t>(area.Right, clip.Left, clip.Right)),
+                      static_cast<int32_t>(std::clamp<int64_t>(area.Bottom, clip.Top, clip.Bottom))};
+    form->MarkDrawn(Offset(drawn, Origin()));
 }
 
 TCanvas& TGraphicControl::Canvas() {

@@ -90,7 +90,7 @@ public:
     void Refresh();
 
 protected:
-    void Changed() override;
+    void Changed(const TArea& area) override;
 
 private:
     TControl& FControl;

@@ -126,6 +126,7 @@ void TForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) 
 }
 
 void TForm::Show() {
+    if (FHandle != 0 && Visible()) return;
     if (FHandle == 0) {
         if (FPosition == poScreenCenter)
             TWinControl::SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());

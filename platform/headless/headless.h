@@ -44,9 +44,10 @@ struct Machine {
     std::vector<uintptr_t> hiddenHandles;
 
     uint64_t now = 0;  // virtual milliseconds; waiting jumps to the next deadline
+    uint64_t endOfTime = 24 * 3600 * 1000;  // waiting past it is a test that never ends
     std::multimap<uint64_t, platform::Event> scriptedInput;  // delivered at their time
     TMessageQueue queue;
-    std::set<uint32_t> refusedTimers;
+    bool timersRefused = false;
 
     int cursorCount = 0;
     std::vector<int> cursorCounts;  // every result ShowCursor gave

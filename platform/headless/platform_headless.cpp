@@ -138,7 +138,7 @@ bool ForeignWindowRect(int32_t handle, TRect& rect) {
 }
 
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
-    if (TheMachine().refusedTimers.contains(id)) return false;
+    if (TheMachine().timersRefused) return false;
     TheMachine().queue.StartTimer(id, intervalMs, TheMachine().now);
     return true;
 }
@@ -157,6 +157,7 @@ Event WaitEvent() {
         std::optional<uint64_t> next = machine.queue.NextDeadline();
         if (!script.empty() && (!next || script.begin()->first < *next)) next = script.begin()->first;
         if (!next) throw std::logic_error("headless: the event loop waits for nothing that will ever come");
+        if (*next > machine.endOfTime) throw std::logic_error("headless: the event loop runs past the end of time");
         machine.now = std::max(machine.now, *next);
     }
 }
