@@ -223,6 +223,8 @@ void TForm::HandleEvent(const platform::Event& event) {
     case EventKind::Resize: return ResizeEvent(event);
     case EventKind::Paint: return Repaint(event.Area);
     case EventKind::CloseRequest: return Close();
+    case EventKind::PeerClick:
+    case EventKind::PeerFocus:
     case EventKind::MouseWheel:
     case EventKind::Timer:
     case EventKind::Quit: return;

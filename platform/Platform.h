@@ -66,6 +66,8 @@ enum class EventKind {
     Paint,         // Area: the part of the client area to repaint
     Timer,         // TimerId
     CloseRequest,  // the user asked the window manager to close it
+    PeerClick,     // Peer: a button was pressed, or a check box toggled, by the user
+    PeerFocus,     // Peer: the user asks to move the focus to this control (a click)
     Quit,
 };
 
@@ -83,6 +85,7 @@ struct Event {
     int32_t Height = 0;
     TRect Area;
     uint32_t TimerId = 0;
+    uintptr_t Peer = 0;
 };
 
 TPoint PrimaryScreenSize();
@@ -124,6 +127,45 @@ void StopTimer(uint32_t id);
 Event WaitEvent();
 // Makes WaitEvent return a Quit event once the events before it are taken.
 void PostQuit();
+
+// ---- Native dialog controls ----
+// Buttons, check boxes, group boxes, labels and one-line edits drawn by the
+// platform inside a form's window. Keys typed while a control has the focus
+// arrive as KeyDown and Char events of its window; the framework filters them and
+// hands accepted characters back with TypePeerChar.
+
+using PeerHandle = uintptr_t;
+enum class PeerKind { Button, DefaultButton, CheckBox, GroupBox, Label, Edit };
+enum class PeerAlignment { Left, Right, Center };
+
+struct PeerFont {
+    std::string Name;
+    int Height = -11;     // pixels; negative: the character height without leading
+    uint32_t Color = 0;   // 0x00RRGGBB
+    bool Bold = false;
+};
+
+// bounds are in the client coordinates of parent (a group box) or of the window.
+PeerHandle CreatePeer(WindowHandle window, PeerHandle parent, PeerKind kind, const TRect& bounds);
+void DestroyPeer(PeerHandle peer);
+void SetPeerBounds(PeerHandle peer, const TRect& bounds);
+void SetPeerVisible(PeerHandle peer, bool visible);
+void SetPeerEnabled(PeerHandle peer, bool enabled);
+void SetPeerText(PeerHandle peer, const std::string& text);
+std::string PeerText(PeerHandle peer);
+void SetPeerFont(PeerHandle peer, const PeerFont& font);
+void SetPeerAlignment(PeerHandle peer, PeerAlignment alignment);
+void SetPeerWordWrap(PeerHandle peer, bool wrap);
+void SetPeerChecked(PeerHandle peer, bool checked);
+bool PeerChecked(PeerHandle peer);
+// Edits: typed input is cut at maxLength characters (0: no limit).
+void SetPeerMaxLength(PeerHandle peer, int maxLength);
+void SelectAllPeerText(PeerHandle peer);
+// Puts the keyboard focus on the control.
+void FocusPeer(PeerHandle peer);
+// Edits: the platform's own handling of a typed character (inserting it at the
+// caret, or deleting for backspace).
+void TypePeerChar(PeerHandle peer, char key);
 
 // Milliseconds since midnight, local time.
 uint32_t TimeOfDayMilliseconds();
