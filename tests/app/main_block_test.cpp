@@ -1,0 +1,107 @@
+#include "app/main_block.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/run_mode.h"
+#include "framework/application.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+// A window that closes as soon as it is active, so that the loop ends.
+class TStartupProbe : public TForm {
+public:
+    explicit TStartupProbe(TComponent* owner) : TForm(owner) {}
+    const char* ClassName() const override { return "TStartupProbe"; }
+    static const TClassInfo& StaticClassInfo() {
+        static const TClassInfo info = TClassBuilder<TStartupProbe>("TStartupProbe", &TForm::StaticClassInfo())
+                                           .Method("FormActivate", &TStartupProbe::FormActivate)
+                                           .Build();
+        return info;
+    }
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    void FormActivate(TObject*) { Close(); }
+};
+
+struct StartupCase {
+    std::vector<std::string> arguments;
+    bool saverAlreadyRunning;
+    TSaverMode mode;
+    std::optional<std::string> created;  // "setup" or "saver"
+    int status;
+    std::optional<TRect> placement;  // the saver's bounds when it was placed
+};
+
+TEST(MainBlock, CreatesTheWindowOfTheModeAndRunsIt) {
+    const StartupCase cases[] = {
+        {{}, false, smNoArgs, "setup", 0, std::nullopt},
+        {{"/c:1234"}, false, smConfigure, "setup", 0, std::nullopt},
+        {{"/c"}, true, smConfigure, "setup", 0, std::nullopt},
+        {{"/s"}, false, smSaver, "saver", 0, std::nullopt},
+        {{"-S"}, true, smSaver, std::nullopt, 0, std::nullopt},
+        {{"/p", "1234"}, true, smPreview, "saver", 0, TRect{100, 50, 252, 162}},
+        {{"/p", "4321"}, false, smPreview, std::nullopt, 1, std::nullopt},
+    };
+    for (const StartupCase& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front() + " " + (c.saverAlreadyRunning ? "with" : "without") + " a running saver");
+        headless::ResetMachine();
+        headless::TheMachine().arguments = c.arguments;
+        headless::TheMachine().foreignWindows[1234] = {100, 50, 252, 162};
+        if (c.saverAlreadyRunning) headless::TheMachine().heldMutexes.insert("Screen Saver.Wintrel");
+        TApplication application;
+        std::optional<std::string> created;
+        TStartupProbe* form = nullptr;
+        const TStartupForms forms{
+            [&] {
+                created = "setup";
+                application.CreateForm(form);
+            },
+            [&]() -> TForm* {
+                created = "saver";
+                application.CreateForm(form);
+                return form;
+            },
+        };
+
+        EXPECT_EQ(RunMainBlock(forms), c.status);
+        EXPECT_EQ(SaverMode, c.mode);
+        EXPECT_EQ(created, c.created);
+        EXPECT_EQ(application.Terminated(), c.created.has_value()) << "the loop runs only with a window";
+        if (c.placement) {
+            EXPECT_EQ(form->BoundsRect(), *c.placement);
+            EXPECT_EQ(headless::TheMachine().windows.begin()->second.bounds, *c.placement)
+                << "shown where it was placed, never full screen first";
+        }
+        const bool claimsMutex = c.mode == smSaver && !c.saverAlreadyRunning;
+        EXPECT_EQ(headless::TheMachine().heldMutexes.contains("Screen Saver.Wintrel"),
+                  claimsMutex || c.saverAlreadyRunning);
+    }
+}
+
+TEST(MainBlock, PreviewHandleThatIsNoNumberEscapesAsAConversionError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"/p"}, {"/p", "abc"}, {"/P:1234"}}) {
+        headless::ResetMachine();
+        headless::TheMachine().arguments = arguments;
+        TApplication application;
+        bool created = false;
+        const TStartupForms forms{[&] { created = true; }, [&]() -> TForm* {
+                                      created = true;
+                                      return nullptr;
+                                  }};
+        const std::string text = arguments.size() > 1 ? arguments[1] : "";
+        try {
+            RunMainBlock(forms);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+        }
+        EXPECT_FALSE(created);
+    }
+}
+
+}  // namespace
