@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick
 
 jobs=$(nproc)
 configure_and_build() {  # <build dir> <cmake options...>

@@ -1,7 +1,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -67,10 +66,6 @@ uint32_t TimeOfDayMilliseconds() {
     tm local{};
     localtime_r(&now.tv_sec, &local);
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000);
-}
-
-void ShowMessageBox(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 }  // namespace platform
