@@ -3,9 +3,11 @@
 // The files it writes under saver/ and resources/ are committed; previews for
 // judging the art go to build/previews/ under the same root.
 #include "tools/background_art.h"
+#include "tools/carol.h"
 #include "tools/contact_sheet.h"
 #include "tools/sleigh_team.h"
 #include "tools/sprite_pair.h"
+#include "tools/wave_file.h"
 
 #include <filesystem>
 #include <iostream>
@@ -29,10 +31,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     const std::filesystem::path previews = root / "build" / "previews";
     std::filesystem::create_directories(previews);
+    std::filesystem::create_directories(root / "saver");
 
     Surface background = PaintBackground();
     SpritePair large = RenderSprite(280, 150, 0.0);
     SpritePair small = RenderSprite(60, 32, 0.7);
     WritePreviews(previews.string(), background.get(), large, small);
+
+    constexpr int kSoundFrames = 179000, kSoundRate = 22050;
+    WriteWaveFile((root / "saver" / "sleigh_bells.wav").string(), Master(PerformCarol(kSoundFrames, kSoundRate), -3.0),
+                  kSoundRate);
     return 0;
 }
