@@ -5,6 +5,9 @@
 #include "tools/background_art.h"
 #include "tools/carol.h"
 #include "tools/contact_sheet.h"
+#include "tools/description_file.h"
+#include "tools/icon_art.h"
+#include "tools/icon_file.h"
 #include "tools/sleigh_team.h"
 #include "tools/sprite_pair.h"
 #include "tools/wave_file.h"
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path previews = root / "build" / "previews";
     std::filesystem::create_directories(previews);
     std::filesystem::create_directories(root / "saver");
+    std::filesystem::create_directories(root / "resources");
 
     Surface background = PaintBackground();
     SpritePair large = RenderSprite(280, 150, 0.0);
@@ -41,5 +45,7 @@ int main(int argc, char** argv) {
     constexpr int kSoundFrames = 179000, kSoundRate = 22050;
     WriteWaveFile((root / "saver" / "sleigh_bells.wav").string(), Master(PerformCarol(kSoundFrames, kSoundRate), -3.0),
                   kSoundRate);
+    WriteIconFile((root / "resources" / "wintrel.ico").string(), PaintIcon());
+    WriteDescriptionFile((root / "resources" / "description.bin").string(), "CRNSAVE : Screen Saver.Wintrel");
     return 0;
 }
