@@ -23,6 +23,12 @@ public:
     const char* ClassName() const noexcept override { return "EConvertError"; }
 };
 
+class EOutOfMemory : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EOutOfMemory"; }
+};
+
 // Strict text-to-integer conversion: leading spaces, then a signed decimal or a
 // "$", "x", "X", "0x", "0X" hexadecimal of up to 32 significant bits, then nothing.
 bool TryStrToInt(std::string_view text, int32_t& value);

@@ -1,0 +1,132 @@
+#include "framework/bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "framework/file_stream.h"
+#include "framework/graphic_errors.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0x00FFFFFF;
+
+struct FreeDeleter {
+    void operator()(uint32_t* pixels) const { std::free(pixels); }
+};
+using TPixelBlock = std::unique_ptr<uint32_t[], FreeDeleter>;
+
+// malloc rather than new: a failed allocation must become an error the saver can
+// report, also under the address sanitizer, which aborts on a failed new.
+TPixelBlock AllocatePixels(int32_t width, int32_t height) {
+    const uint64_t count = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    if (count == 0) return nullptr;
+    if (count > std::numeric_limits<size_t>::max() / sizeof(uint32_t)) throw EOutOfMemory("Out of memory");
+    auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(count) * sizeof(uint32_t)));
+    if (pixels == nullptr) throw EOutOfMemory("Out of memory");
+    return TPixelBlock(pixels);
+}
+
+}  // namespace
+
+TBitmap::~TBitmap() { std::free(FPixels); }
+
+void TBitmap::Adopt(uint32_t* pixels, int32_t width, int32_t height) {
+    std::free(FPixels);
+    FPixels = pixels;
+    FWidth = width;
+    FHeight = height;
+}
+
+void TBitmap::SetSize(int32_t width, int32_t height) {
+    if (width < 0 || height < 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+        throw EInvalidGraphic("Invalid bitmap size");
+    if (width == FWidth && height == FHeight) return;
+    TPixelBlock block = AllocatePixels(width, height);
+    const int32_t keptWidth = std::min(width, FWidth);
+    for (int32_t y = 0; y < height; ++y) {
+        uint32_t* row = block.get() + static_cast<ptrdiff_t>(y) * width;
+        int32_t x = 0;
+        if (y < FHeight && keptWidth > 0) {
+            std::memcpy(row, ScanLine(y), static_cast<size_t>(keptWidth) * sizeof(uint32_t));
+            x = keptWidth;
+        }
+        std::fill(row + x, row + width, kWhite);
+    }
+    Adopt(block.release(), width, height);
+    Changed();
+}
+
+uint32_t* TBitmap::ScanLine(int32_t y) {
+    if (y < 0 || y >= FHeight) throw EInvalidGraphic("Scan line index out of range");
+    return FPixels + static_cast<ptrdiff_t>(y) * FWidth;
+}
+
+const uint32_t* TBitmap::ScanLine(int32_t y) const { return const_cast<TBitmap*>(this)->ScanLine(y); }
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+    if (format == FPixelFormat) return;
+    FPixelFormat = format;
+    Changed();
+}
+
+void TBitmap::Assign(const TPersistent* source) {
+    if (source == nullptr) {
+        Adopt(nullptr, 0, 0);
+        FPixelFormat = pf24bit;
+        FPalette = kBlackAndWhite;
+        Changed();
+        return;
+    }
+    const auto* other = dynamic_cast<const TBitmap*>(source);
+    if (other == nullptr) {
+        TPersistent::Assign(source);
+        return;
+    }
+    if (other != this) {
+        TPixelBlock block = AllocatePixels(other->FWidth, other->FHeight);
+        if (block)
+            std::memcpy(block.get(), other->FPixels,
+                        static_cast<size_t>(other->FWidth) * static_cast<size_t>(other->FHeight) * sizeof(uint32_t));
+        Adopt(block.release(), other->FWidth, other->FHeight);
+        FPixelFormat = other->FPixelFormat;
+        FPalette = other->FPalette;
+    }
+    Changed();
+}
+
+void TBitmap::LoadFromStream(TStream& stream) {
+    const int64_t available = stream.Size() - stream.Position();
+    std::vector<uint8_t> file(static_cast<size_t>(std::max<int64_t>(available, 0)));
+    stream.ReadBuffer(file.data(), file.size());
+
+    const TBmpLayout layout = ReadBmpLayout(file.data(), file.size());
+    TPixelBlock block = AllocatePixels(layout.Width, layout.Height);
+    DecodeBmpPixels(file.data(), layout, {block.get(), layout.Width, layout.Height, layout.Width});
+    Adopt(block.release(), layout.Width, layout.Height);
+    FPixelFormat = layout.PixelFormat;
+    FPalette = layout.PixelFormat == pf1bit ? layout.Palette : kBlackAndWhite;
+    Changed();
+}
+
+void TBitmap::SaveToStream(TStream& stream) const {
+    const std::vector<uint8_t> file = EncodeBmp(Pixels(), FPixelFormat, FPalette);
+    stream.WriteBuffer(file.data(), file.size());
+}
+
+void TBitmap::LoadFromFile(const std::string& fileName) {
+    TFileStream file(fileName, fmOpenRead);
+    LoadFromStream(file);
+}
+
+void TBitmap::SaveToFile(const std::string& fileName) const {
+    TFileStream file(fileName, fmCreate);
+    SaveToStream(file);
+}
+
+void TBitmap::Changed() {
+    if (OnChange) OnChange(this);
+}
