@@ -8,6 +8,7 @@
 #include "tools/description_file.h"
 #include "tools/icon_art.h"
 #include "tools/icon_file.h"
+#include "tools/picture_file.h"
 #include "tools/sleigh_team.h"
 #include "tools/sprite_pair.h"
 #include "tools/wave_file.h"
@@ -32,20 +33,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
+    const std::filesystem::path saver = root / "saver", resources = root / "resources";
     const std::filesystem::path previews = root / "build" / "previews";
-    std::filesystem::create_directories(previews);
-    std::filesystem::create_directories(root / "saver");
-    std::filesystem::create_directories(root / "resources");
+    for (const auto& folder : {saver, resources, previews}) std::filesystem::create_directories(folder);
 
     Surface background = PaintBackground();
     SpritePair large = RenderSprite(280, 150, 0.0);
     SpritePair small = RenderSprite(60, 32, 0.7);
+    SavePicture(background.get(), pf24bit, (saver / "background.bmp").string());
+    SavePicture(large.mask.get(), pf1bit, (saver / "sleigh_large_mask.bmp").string());
+    SavePicture(large.image.get(), pf24bit, (saver / "sleigh_large_image.bmp").string());
+    SavePicture(small.mask.get(), pf24bit, (saver / "sleigh_small_mask.bmp").string());
+    SavePicture(small.image.get(), pf24bit, (saver / "sleigh_small_image.bmp").string());
     WritePreviews(previews.string(), background.get(), large, small);
 
     constexpr int kSoundFrames = 179000, kSoundRate = 22050;
-    WriteWaveFile((root / "saver" / "sleigh_bells.wav").string(), Master(PerformCarol(kSoundFrames, kSoundRate), -3.0),
+    WriteWaveFile((saver / "sleigh_bells.wav").string(), Master(PerformCarol(kSoundFrames, kSoundRate), -3.0),
                   kSoundRate);
-    WriteIconFile((root / "resources" / "wintrel.ico").string(), PaintIcon());
-    WriteDescriptionFile((root / "resources" / "description.bin").string(), "CRNSAVE : Screen Saver.Wintrel");
+    WriteIconFile((resources / "wintrel.ico").string(), PaintIcon());
+    WriteDescriptionFile((resources / "description.bin").string(), "CRNSAVE : Screen Saver.Wintrel");
     return 0;
 }
