@@ -12,6 +12,7 @@ constexpr uint32_t kSnowLit = 0xF6E6E0;
 constexpr uint32_t kSnow = 0xD2D6EA;
 constexpr uint32_t kSnowShade = 0x9DA6C8;
 constexpr uint32_t kBrick = 0x7E4C46;
+constexpr uint32_t kTiles = 0x5E3436;
 constexpr uint32_t kGlassDark = 0x4A5478;
 constexpr uint32_t kLampInner = 0xFFE7A6;
 constexpr uint32_t kLampOuter = 0xF09A44;
@@ -159,34 +160,15 @@ void PaintSnowBand(Painter& p, const House& h, double x0, double y0, double x1, 
     cairo_pattern_destroy(shade);
 }
 
-// Snow hanging over an eave, rounded, with a few short icicles.
-void PaintEaveOverhang(Painter& p, const House& h, double left, double right, double y, Prng& rng) {
+// A few short icicles hanging from an eave.
+void PaintIcicles(Painter& p, const House& h, double left, double right, double y, Prng& rng) {
     cairo_t* cr = p.cr();
-    double droop = 5.5;
-    cairo_move_to(cr, left, y - 3);
-    cairo_curve_to(cr, left - 4, y + droop, left + 8, y + droop + 1, left + 14, y + droop - 1);
-    double x = left + 14;
-    while (x < right - 14) {
-        double step = rng.Between(12, 20);
-        double next = std::min(x + step, right - 14);
-        double sag = droop + rng.Between(-1.5, 1.5);
-        cairo_curve_to(cr, x + (next - x) * 0.3, y + sag + 1.5, x + (next - x) * 0.7, y + sag + 1.5, next, y + sag - 0.5);
-        x = next;
-    }
-    cairo_curve_to(cr, right - 8, y + droop + 1, right + 4, y + droop, right, y - 3);
-    cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, y - 3, 0, y + droop + 2);
-    AddStop(shade, 0, Hazed(kSnow, h.haze));
-    AddStop(shade, 1, Hazed(kSnowShade, h.haze));
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
     uint32_t ice = Hazed(0xC6D4EC, h.haze);
-    for (double ix = left + 10; ix < right - 8; ix += rng.Between(9, 16)) {
+    for (double ix = left + 8; ix < right - 6; ix += rng.Between(8, 15)) {
         double length = rng.Between(3, 8);
-        cairo_move_to(cr, ix - 1.4, y + droop - 1);
-        cairo_line_to(cr, ix + 1.4, y + droop - 1);
-        cairo_line_to(cr, ix + 0.2, y + droop + length);
+        cairo_move_to(cr, ix - 1.4, y - 1);
+        cairo_line_to(cr, ix + 1.4, y - 1);
+        cairo_line_to(cr, ix + 0.2, y + length);
         cairo_close_path(cr);
         p.Fill(ice, 0.85);
     }
@@ -255,7 +237,7 @@ void PaintGableHouse(Painter& p, const House& h, Prng& rng) {
     double thickness = 7 + h.width * 0.03;
     PaintSnowBand(p, h, apex_x - slope_dx, apex_y + slope_dy, apex_x + 1, apex_y - 1, thickness, rng);
     PaintSnowBand(p, h, apex_x - 1, apex_y - 1, apex_x + slope_dx, apex_y + slope_dy, thickness, rng);
-    p.Ellipse(apex_x, apex_y - thickness * 0.55, thickness * 0.9, thickness * 0.75);
+    p.Ellipse(apex_x, apex_y - thickness * 0.5, thickness * 0.7, thickness * 0.55);
     p.Fill(Hazed(kSnowLit, h.haze));
 }
 
@@ -270,9 +252,19 @@ void PaintEavesHouse(Painter& p, const House& h, Prng& rng) {
     cairo_rectangle(cr, h.left, eave, h.width, h.wall_height);
     FillPlaster(p, h, eave);
     PaintFramedWall(p, h, {h.left, eave, h.width, h.wall_height}, rng, h.width > 70);
-    // The roof plane under its blanket of snow: lit by the sky along the ridge.
+    // The tiled roof plane, seen only along its lower edge below the snow.
     double left = h.left - overhang, right = h.left + h.width + overhang;
     cairo_move_to(cr, left, eave + 1);
+    cairo_line_to(cr, left + inset, ridge + 2);
+    cairo_line_to(cr, right - inset, ridge + 2);
+    cairo_line_to(cr, right, eave + 1);
+    cairo_close_path(cr);
+    p.Fill(Hazed(kTiles, h.haze));
+    // The blanket of snow: lumpy along the ridge, lit there by the sky, and
+    // sagging over the eave in soft rolls.
+    double snow_bottom = eave - 4;
+    double side = inset * (snow_bottom - ridge) / (eave - ridge);
+    cairo_move_to(cr, left + (inset - side), snow_bottom);
     cairo_line_to(cr, left + inset, ridge);
     double x = left + inset;
     while (x < right - inset - 1) {
@@ -281,9 +273,18 @@ void PaintEavesHouse(Painter& p, const House& h, Prng& rng) {
         cairo_curve_to(cr, x + (next - x) * 0.3, ridge - lift, x + (next - x) * 0.7, ridge - lift, next, ridge);
         x = next;
     }
-    cairo_line_to(cr, right, eave + 1);
+    cairo_line_to(cr, right - (inset - side), snow_bottom);
+    x = right - (inset - side);
+    double end = left + (inset - side);
+    while (x > end + 1) {
+        double next = std::max(x - rng.Between(12, 22), end);
+        double sag = rng.Between(2.5, 5);
+        cairo_curve_to(cr, x - (x - next) * 0.2, snow_bottom + sag, next + (x - next) * 0.2, snow_bottom + sag, next,
+                       snow_bottom);
+        x = next;
+    }
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ridge - 4, 0, eave);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ridge - 4, 0, snow_bottom + 4);
     AddStop(shade, 0, Hazed(kSnowLit, h.haze));
     AddStop(shade, 0.35, Hazed(kSnow, h.haze));
     AddStop(shade, 1, Hazed(kSnowShade, h.haze));
@@ -292,18 +293,16 @@ void PaintEavesHouse(Painter& p, const House& h, Prng& rng) {
     cairo_pattern_destroy(shade);
     if (h.width > 80) {
         // A dormer with its own small lit window.
-        double dx = h.left + h.width * 0.5, dw = 16, dy = eave - h.roof_height * 0.45;
-        cairo_rectangle(cr, dx - dw / 2, dy, dw, h.roof_height * 0.4);
+        double dx = h.left + h.width * 0.5, dw = 16, dy = eave - h.roof_height * 0.5;
+        cairo_rectangle(cr, dx - dw / 2, dy, dw, h.roof_height * 0.36);
         p.Fill(Hazed(h.plaster, h.haze + 0.1));
-        PaintWindow(p, h, {dx - 4.5, dy + 4, 9, 9}, true);
+        PaintWindow(p, h, {dx - 4.5, dy + 3.5, 9, 8}, true);
         PaintSnowBand(p, h, dx - dw / 2 - 4, dy + 1, dx + 1, dy - 9, 5, rng);
         PaintSnowBand(p, h, dx - 1, dy - 9, dx + dw / 2 + 4, dy + 1, 5, rng);
     }
     uint32_t barge = Hazed(kBarge, h.haze);
-    p.Line(left + 1, eave + 1, left + inset + 1, ridge + 2, barge, 3.6);
-    p.Line(right - 1, eave + 1, right - inset - 1, ridge + 2, barge, 3.6);
-    p.Line(left, eave + 2.5, right, eave + 2.5, barge, 4.0);
-    PaintEaveOverhang(p, h, left, right, eave, rng);
+    p.Line(left, eave + 2, right, eave + 2, barge, 3.4);
+    PaintIcicles(p, h, left, right, eave + 3, rng);
 }
 
 }  // namespace

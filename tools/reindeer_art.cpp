@@ -99,7 +99,7 @@ void PaintFigure(Painter& p, const ReindeerLook& look) {
         path(cr);
         p.Stroke(look.outline, 4.0);
     }
-    p.Ellipse(-24, -7, 4, 2.6);
+    p.Ellipse(-23, -6.5, 3, 2);
     p.StrokeKeep(look.outline, 2.4);
     p.Fill(look.ruff);
     BodyPath(cr);
@@ -135,24 +135,24 @@ void PaintFigure(Painter& p, const ReindeerLook& look) {
     p.Fill(look.coat);
 }
 
-void PaintAntler(Painter& p, uint32_t antler, uint32_t outline, double dx) {
+void PaintAntler(Painter& p, const ReindeerLook& look) {
     cairo_t* cr = p.cr();
     auto path = [&] {
-        cairo_move_to(cr, 27 + dx, -35);
-        cairo_curve_to(cr, 25 + dx, -44, 18 + dx, -50, 9 + dx, -53);
-        cairo_move_to(cr, 24.5 + dx, -43);
-        cairo_curve_to(cr, 28 + dx, -46, 30 + dx, -49, 30 + dx, -52);
-        cairo_move_to(cr, 18.5 + dx, -49);
-        cairo_curve_to(cr, 20 + dx, -52, 21 + dx, -55, 20 + dx, -58);
-        cairo_move_to(cr, 12 + dx, -52);
-        cairo_curve_to(cr, 11 + dx, -55, 10 + dx, -57, 8 + dx, -59);
-        cairo_move_to(cr, 26.5 + dx, -37.5);
-        cairo_curve_to(cr, 30 + dx, -38, 32 + dx, -40, 33 + dx, -42);
+        cairo_move_to(cr, 27, -35);
+        cairo_curve_to(cr, 25, -44, 18, -50, 9, -53);
+        cairo_move_to(cr, 24.5, -43);
+        cairo_curve_to(cr, 28, -46, 30, -49, 30, -52);
+        cairo_move_to(cr, 18.5, -49);
+        cairo_curve_to(cr, 20, -52, 21, -55, 20, -58);
+        cairo_move_to(cr, 12, -52);
+        cairo_curve_to(cr, 11, -55, 10, -57, 8, -59);
+        cairo_move_to(cr, 26.5, -37.5);
+        cairo_curve_to(cr, 30, -38, 32, -40, 33, -42);
     };
     path();
-    p.Stroke(outline, 4.4);
+    p.Stroke(look.outline, 4.4);
     path();
-    p.Stroke(antler, 2.4);
+    p.Stroke(look.antler, 2.4);
 }
 
 void PaintHarness(Painter& p, const ReindeerLook& look) {
@@ -179,12 +179,11 @@ void PaintHarness(Painter& p, const ReindeerLook& look) {
 void PaintReindeer(Painter& p, const ReindeerLook& look, double gait) {
     uint32_t far_coat = Mix(look.coat, look.outline, 0.35);
     uint32_t far_legs = Mix(look.legs, look.outline, 0.35);
-    PaintAntler(p, Mix(look.antler, look.outline, 0.3), look.outline, 5);
     PaintLeg(p, Blend(kFrontTuck, kFrontReach, gait * 0.6), far_coat, far_legs, look.outline, 3.6);
     PaintLeg(p, Blend(kHindTuck, kHindReach, 1 - gait * 0.5), far_coat, far_legs, look.outline, 4.6);
     PaintLeg(p, Blend(kFrontReach, kFrontTuck, gait * 0.7), look.coat, look.legs, look.outline, 4.0);
     PaintLeg(p, Blend(kHindReach, kHindTuck, gait * 0.6), look.coat, look.legs, look.outline, 5.2);
     PaintFigure(p, look);
     PaintHarness(p, look);
-    PaintAntler(p, look.antler, look.outline, 0);
+    PaintAntler(p, look);
 }

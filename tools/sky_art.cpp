@@ -81,9 +81,9 @@ void PaintClouds(Painter& p, double horizon_y, Prng& rng) {
     const CloudBank banks[] = {
         {-60, 250, horizon_y * 0.48, 16, -6},
         {290, 730, horizon_y * 0.60, 22, 8},
-        {60, 430, horizon_y * 0.74, 14, 4},
-        {420, 680, horizon_y * 0.83, 10, -3},
-        {-40, 170, horizon_y * 0.87, 8, 2},
+        {60, 430, horizon_y * 0.74, 16, 4},
+        {420, 680, horizon_y * 0.83, 13, -3},
+        {-40, 170, horizon_y * 0.87, 11, 2},
     };
     for (const CloudBank& bank : banks) {
         double lit = std::clamp((bank.y / horizon_y - 0.45) * 2.0, 0.0, 1.0);
@@ -100,24 +100,27 @@ void PaintClouds(Painter& p, double horizon_y, Prng& rng) {
             return std::min(1.0, sum) * std::sin(t * M_PI);
         };
         struct Blob {
-            double x, y, rx, ry;
+            double x, y, rx, ry, strength;
         };
         Blob blobs[160];
         int count = std::min(160, static_cast<int>((bank.right - bank.left) / 5));
         for (int i = 0; i < count; ++i) {
             double t = (i + rng.Unit()) / count;
-            double swell = profile(t) * rng.Between(0.7, 1.0) + 0.08;
+            double swell = profile(t) * rng.Between(0.7, 1.0);
             double base = bank.y + bank.tilt * (t - 0.5);
+            // Thin ends fade out rather than narrow to a line, which would turn
+            // into a hard stripe on a large screen.
             blobs[i] = {bank.left + (bank.right - bank.left) * t, base - swell * bank.thickness * 0.45,
-                        rng.Between(10, 22) * (0.5 + swell), bank.thickness * swell * 0.8};
+                        rng.Between(12, 24) * (0.6 + swell), bank.thickness * (0.4 + 0.6 * swell) * 0.8,
+                        0.25 + 0.75 * swell};
         }
         for (int i = 0; i < count; ++i) {
             const Blob& b = blobs[i];
-            SoftBlob(p, b.x, b.y + b.ry * 0.5, b.rx * 0.9, b.ry * 0.5, rim, 0.34);
+            SoftBlob(p, b.x, b.y + b.ry * 0.45, b.rx * 0.9, b.ry * 0.6, rim, 0.32 * b.strength);
         }
         for (int i = 0; i < count; ++i) {
             const Blob& b = blobs[i];
-            SoftBlob(p, b.x, b.y - b.ry * 0.1, b.rx, b.ry * 0.75, body, 0.24);
+            SoftBlob(p, b.x, b.y - b.ry * 0.1, b.rx, b.ry * 0.75, body, 0.26 * b.strength);
         }
     }
 }

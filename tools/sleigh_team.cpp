@@ -57,7 +57,7 @@ void PaintRein(Painter& p, ArtPoint from, ArtPoint to) {
     cairo_t* cr = p.cr();
     cairo_move_to(cr, from.x, from.y);
     cairo_curve_to(cr, from.x + 20, from.y + 6, to.x - 20, to.y + 6, to.x, to.y);
-    p.Stroke(kRein, 1.2);
+    p.Stroke(kRein, 1.0);
 }
 
 }  // namespace

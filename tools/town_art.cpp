@@ -170,8 +170,10 @@ void PaintGround(Painter& p, Prng& rng) {
     AddStop(shade, 0.5, 0xD6D6EA);
     AddStop(shade, 1, 0xB8BEDA);
     cairo_set_source(cr, shade);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(shade);
+    cairo_save(cr);
+    cairo_clip(cr);
     // Long soft drift shadows across the foreground.
     for (int i = 0; i < 5; ++i) {
         double x = rng.Between(-40, 600), y = rng.Between(462, 478), w = rng.Between(80, 160);
@@ -187,6 +189,14 @@ void PaintGround(Painter& p, Prng& rng) {
         cairo_pattern_destroy(drift);
         cairo_restore(cr);
     }
+    // The houses stand against the afterglow and cast a soft blue shade forward.
+    cairo_rectangle(cr, 0, kFrontGround - 14, 640, 40);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, kFrontGround - 6, 0, kFrontGround + 22);
+    AddStop(shadow, 0, 0x6E76A8, 0.4);
+    AddStop(shadow, 1, 0x6E76A8, 0);
+    cairo_set_source(cr, shadow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadow);
     for (const House& h : kFrontRow) {
         for (double at : {0.3, 0.7}) {
             double x = h.left + h.width * at, y = kFrontGround + 8;
@@ -203,6 +213,7 @@ void PaintGround(Painter& p, Prng& rng) {
             cairo_restore(cr);
         }
     }
+    cairo_restore(cr);
 }
 
 }  // namespace
