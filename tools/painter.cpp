@@ -34,11 +34,6 @@ void Painter::Fill(uint32_t rgb, double alpha) {
     cairo_fill(cr_);
 }
 
-void Painter::FillKeep(uint32_t rgb, double alpha) {
-    Colour(rgb, alpha);
-    cairo_fill_preserve(cr_);
-}
-
 void Painter::Stroke(uint32_t rgb, double width, double alpha) {
     Colour(rgb, alpha);
     cairo_set_line_width(cr_, Width(width));

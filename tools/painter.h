@@ -26,15 +26,14 @@ public:
 
     cairo_t* cr() const { return cr_; }
 
-    void Colour(uint32_t rgb, double alpha = 1.0);
     void Fill(uint32_t rgb, double alpha = 1.0);
-    void FillKeep(uint32_t rgb, double alpha = 1.0);
     void Stroke(uint32_t rgb, double width, double alpha = 1.0);
     void StrokeKeep(uint32_t rgb, double width, double alpha = 1.0);
     void Ellipse(double cx, double cy, double rx, double ry);
     void Line(double x0, double y0, double x1, double y1, uint32_t rgb, double width);
 
 private:
+    void Colour(uint32_t rgb, double alpha);
     double Width(double art_width) const;
 
     cairo_t* cr_;
