@@ -2,10 +2,11 @@
 
 #include "tools/painter.h"
 
-// Where the driver's hands hold the reins, in the team's 280 x 150 art space.
+// The sleigh's own coordinates run about 10..140 across and 30..142 down.
+// Where the driver's hands hold the reins:
 inline constexpr double kDriverHandsX = 97, kDriverHandsY = 77;
-// Where the traces leave the sleigh's front.
+// Where the traces leave the sleigh's front:
 inline constexpr double kSleighHitchX = 118, kSleighHitchY = 104;
 
-// The sleigh with its load and driver, facing right, in the team's art space.
+// The sleigh with its load and driver, facing right, in its own coordinates.
 void PaintSleigh(Painter& p);
