@@ -32,6 +32,20 @@ TPixelBlock AllocatePixels(int32_t width, int32_t height) {
 
 }  // namespace
 
+class TBitmapCanvas : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
+
+protected:
+    void Changed() override {
+        TCanvas::Changed();
+        FBitmap.Changed();
+    }
+
+private:
+    TBitmap& FBitmap;
+};
+
 TBitmap::~TBitmap() { std::free(FPixels); }
 
 void TBitmap::Adopt(uint32_t* pixels, int32_t width, int32_t height) {
@@ -39,6 +53,15 @@ void TBitmap::Adopt(uint32_t* pixels, int32_t width, int32_t height) {
     FPixels = pixels;
     FWidth = width;
     FHeight = height;
+    if (FCanvas) FCanvas->SetSurface(Surface());
+}
+
+TCanvas& TBitmap::Canvas() {
+    if (!FCanvas) {
+        FCanvas = std::make_unique<TBitmapCanvas>(*this);
+        FCanvas->SetSurface(Surface());
+    }
+    return *FCanvas;
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/bmp_codec.h"
+#include "framework/canvas.h"
 #include "framework/notify_event.h"
 #include "framework/persistent.h"
 #include "framework/stream.h"
@@ -36,6 +38,9 @@ public:
     TSurface Surface() { return {FPixels, FWidth, FHeight, FWidth}; }
     TPixelView Pixels() const { return {FPixels, FWidth, FHeight, FWidth}; }
 
+    // Draws on the pixels; every drawing operation reports a change.
+    TCanvas& Canvas();
+
     // The form the picture was loaded in and is saved in; a new bitmap is 24-bit.
     // A 1-bit picture saves each pixel as the nearer of its two palette colours:
     // those of the file it was loaded from, or black and white.
@@ -60,6 +65,8 @@ protected:
     void Changed();
 
 private:
+    friend class TBitmapCanvas;
+
     // Takes over pixels (from malloc) of the given size, freeing the old ones.
     void Adopt(uint32_t* pixels, int32_t width, int32_t height);
 
@@ -68,4 +75,5 @@ private:
     int32_t FHeight = 0;
     TPixelFormat FPixelFormat = pf24bit;
     TMonoPalette FPalette = kBlackAndWhite;
+    std::unique_ptr<TCanvas> FCanvas;
 };

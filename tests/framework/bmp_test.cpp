@@ -26,7 +26,8 @@ void PutU16(std::vector<uint8_t>& f, size_t at, uint16_t v) {
 }
 
 uint32_t Pattern(int32_t x, int32_t y) {
-    return static_cast<uint32_t>((x * 37 + y * 91) & 0xFF) << 16 | ((x * 11 + y * 3) & 0xFF) << 8 | ((x + y * 7) & 0xFF);
+    return static_cast<uint32_t>((x * 37 + y * 91) & 0xFF) << 16 | ((x * 11 + y * 3) & 0xFF) << 8 |
+           ((x + y * 7) & 0xFF);
 }
 bool Checker(int32_t x, int32_t y) { return (x * 3 + y) % 5 < 2; }
 
@@ -86,35 +87,43 @@ struct Size {
     int32_t height;
 };
 
-TEST(BmpFile, TwentyFourBitRoundTrip) {
-    for (const Size s : {Size{1, 1}, Size{3, 2}, Size{4, 3}, Size{5, 1}, Size{6, 4}}) {
-        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        TBitmap bitmap;
-        bitmap.SetSize(s.width, s.height);
-        for (int32_t y = 0; y < s.height; ++y)
-            for (int32_t x = 0; x < s.width; ++x) bitmap.ScanLine(y)[x] = Pattern(x, y);
+TEST(BmpFile, ColourRoundTrip) {
+    for (const auto& [format, bits] : {std::pair{pf24bit, 24}, std::pair{pf32bit, 32}}) {
+        for (const Size s : {Size{1, 1}, Size{3, 2}, Size{4, 3}, Size{5, 1}, Size{6, 4}}) {
+            SCOPED_TRACE(std::to_string(bits) + " bits, " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            TBitmap bitmap;
+            bitmap.SetSize(s.width, s.height);
+            bitmap.SetPixelFormat(format);
+            for (int32_t y = 0; y < s.height; ++y)
+                for (int32_t x = 0; x < s.width; ++x) bitmap.ScanLine(y)[x] = Pattern(x, y);
 
-        const std::vector<uint8_t> f = Save(bitmap);
-        ExpectHeader(f, s.width, s.height, 24);
-        const size_t rowBytes = RowBytes(s.width, 24);
-        for (int32_t y = 0; y < s.height; ++y) {
-            const size_t row = 54 + static_cast<size_t>(s.height - 1 - y) * rowBytes;
-            for (int32_t x = 0; x < s.width; ++x) {
-                const uint32_t p = Pattern(x, y);
-                EXPECT_EQ(f[row + 3 * x], p & 0xFF) << "blue first";
-                EXPECT_EQ(f[row + 3 * x + 1], p >> 8 & 0xFF);
-                EXPECT_EQ(f[row + 3 * x + 2], p >> 16) << "red last";
+            const std::vector<uint8_t> f = Save(bitmap);
+            ExpectHeader(f, s.width, s.height, static_cast<uint16_t>(bits));
+            const size_t rowBytes = RowBytes(s.width, bits);
+            const size_t pixelBytes = static_cast<size_t>(bits / 8);
+            for (int32_t y = 0; y < s.height; ++y) {
+                const size_t row = 54 + static_cast<size_t>(s.height - 1 - y) * rowBytes;
+                for (int32_t x = 0; x < s.width; ++x) {
+                    const uint32_t p = Pattern(x, y);
+                    const size_t at = row + pixelBytes * x;
+                    EXPECT_EQ(f[at], p & 0xFF) << "blue first";
+                    EXPECT_EQ(f[at + 1], p >> 8 & 0xFF);
+                    EXPECT_EQ(f[at + 2], p >> 16) << "then red";
+                    if (bits == 32) {
+                        EXPECT_EQ(f[at + 3], 0);
+                    }
+                }
+                for (size_t pad = pixelBytes * s.width; pad < rowBytes; ++pad) EXPECT_EQ(f[row + pad], 0);
             }
-            for (size_t pad = 3 * static_cast<size_t>(s.width); pad < rowBytes; ++pad) EXPECT_EQ(f[row + pad], 0);
-        }
 
-        TBitmap loaded;
-        Load(loaded, f);
-        ASSERT_EQ(loaded.Width(), s.width);
-        ASSERT_EQ(loaded.Height(), s.height);
-        EXPECT_EQ(loaded.PixelFormat(), pf24bit);
-        for (int32_t y = 0; y < s.height; ++y)
-            for (int32_t x = 0; x < s.width; ++x) EXPECT_EQ(loaded.ScanLine(y)[x], Pattern(x, y));
+            TBitmap loaded;
+            Load(loaded, f);
+            ASSERT_EQ(loaded.Width(), s.width);
+            ASSERT_EQ(loaded.Height(), s.height);
+            EXPECT_EQ(loaded.PixelFormat(), format);
+            for (int32_t y = 0; y < s.height; ++y)
+                for (int32_t x = 0; x < s.width; ++x) EXPECT_EQ(loaded.ScanLine(y)[x], Pattern(x, y));
+        }
     }
 }
 
