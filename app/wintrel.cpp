@@ -10,6 +10,10 @@
 #include "framework/sysutils.h"
 #include "platform/Platform.h"
 
+// The description the display settings list the saver by, kept in the
+// executable's read-only data.
+extern "C" [[gnu::used]] const char WintrelDescription[] = "CRNSAVE : Screen Saver.Wintrel";
+
 namespace {
 
 std::string ModuleName() {

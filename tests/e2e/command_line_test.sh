@@ -25,4 +25,6 @@ expect 1 "'' is not a valid integer value." /p
 expect 1 "'' is not a valid integer value." /P:1234
 expect 1 "Application Error: Exception EConvertError in module wintrel" /p 12x
 [ ! -e "$XDG_CONFIG_HOME" ] || { echo "FAIL: a failed start wrote settings"; failures=$((failures + 1)); }
+LC_ALL=C grep -qaF "CRNSAVE : Screen Saver.Wintrel" "$exe" ||
+    { echo "FAIL: the description string is not in the executable"; failures=$((failures + 1)); }
 exit "$failures"
