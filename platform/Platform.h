@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "framework/types.h"
 
 namespace platform {
+
+// The display cannot be used at all: nothing the saver does can go on.
+class EDisplayUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 #ifdef _WIN32
 inline constexpr char kPathDelimiter = '\\';
