@@ -173,9 +173,9 @@ void TBitmap::ReadData(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> TBitmap::WriteData() const {
     const std::vector<uint8_t> file = EncodeBmp(Pixels(), FPixelFormat, FPalette);
     const auto length = static_cast<uint32_t>(file.size());
-    std::vector<uint8_t> data{static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                              static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
-    data.insert(data.end(), file.begin(), file.end());
+    std::vector<uint8_t> data(4 + file.size());
+    for (size_t i = 0; i < 4; ++i) data[i] = static_cast<uint8_t>(length >> (8 * i));
+    std::copy(file.begin(), file.end(), data.begin() + 4);
     return data;
 }
 
