@@ -159,8 +159,9 @@ void TBitmap::DefineProperties(TFiler& filer) {
         "Data", [this](std::span<const uint8_t> bytes) { ReadData(bytes); }, [this] { return WriteData(); }, !Empty());
 }
 
-// A bare BMP file cannot pass for the stored form: its first four bytes would
-// have to equal the length of the rest.
+// The stored form is known by its length field: a bare BMP file's first four
+// bytes ("BM" and half its size field) match the length of the rest only for a
+// file of over a gigabyte, far beyond any picture.
 void TBitmap::ReadData(std::span<const uint8_t> bytes) {
     if (bytes.size() >= 4) {
         const uint32_t length = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;

@@ -130,8 +130,7 @@ void TSpriteBox::FillGradient(TColor startColor, TColor endColor) {
     const int32_t dr = (to & 0xFF) - r1, dg = (to >> 8 & 0xFF) - g1, db = (to >> 16 & 0xFF) - b1;
     TCanvas& canvas = FBackground.Canvas();
     for (int32_t i = 0; i < kGradientBands; ++i) {
-        canvas.Brush().SetColor(
-            RGB(r1 + MulDiv(i, dr, 255), g1 + MulDiv(i, dg, 255), b1 + MulDiv(i, db, 255)));
+        canvas.Brush().SetColor(RGB(r1 + MulDiv(i, dr, 255), g1 + MulDiv(i, dg, 255), b1 + MulDiv(i, db, 255)));
         canvas.FillRect({0, MulDiv(i, Height(), kGradientBands), Width(), MulDiv(i + 1, Height(), kGradientBands)});
     }
 }
@@ -144,18 +143,18 @@ void TSpriteBox::MoveSprites() {
         auto* sprite = dynamic_cast<TSprite*>(Controls(i));
         if (sprite == nullptr || !sprite->Enabled()) continue;
         if (BeforeSprtMove) BeforeSprtMove(sprite);
-        const int32_t oldX = WrapAdd(sprite->X(), -kRefreshMargin);
-        const int32_t oldY = WrapAdd(sprite->Y(), -kRefreshMargin);
+        const int32_t refreshLeft = WrapAdd(sprite->X(), -kRefreshMargin);
+        const int32_t refreshTop = WrapAdd(sprite->Y(), -kRefreshMargin);
         sprite->DoMove();
         const int32_t width = sprite->Width();
         const int32_t height = sprite->Height();
         const int32_t refreshWidth = WrapAdd(width, kRefreshMargin);
         const int32_t refreshHeight = WrapAdd(height, kRefreshMargin);
         TCanvas& work = FWorkBuffer.Canvas();
-        BitBlt(work, oldX, oldY, refreshWidth, refreshHeight, FBackground.Canvas(), oldX, oldY, SRCCOPY);
+        BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft, refreshTop, SRCCOPY);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->AndImage()->Canvas(), 0, 0, SRCAND);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->OrImage()->Canvas(), 0, 0, SRCPAINT);
-        BitBlt(Canvas(), oldX, oldY, refreshWidth, refreshHeight, work, oldX, oldY, SRCCOPY);
+        BitBlt(Canvas(), refreshLeft, refreshTop, refreshWidth, refreshHeight, work, refreshLeft, refreshTop, SRCCOPY);
         if (AfterSprtMove) AfterSprtMove(sprite);
     }
 }

@@ -47,6 +47,7 @@ public:
     TNotifyEvent AfterSprtMove;
 
 protected:
+    // The composition steps, within reach of subclasses such as the benchmarks'.
     void RebuildBackground();
     void FillGradient(TColor startColor, TColor endColor);
 
