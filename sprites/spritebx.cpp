@@ -151,7 +151,8 @@ void TSpriteBox::MoveSprites() {
         const int32_t refreshWidth = WrapAdd(width, kRefreshMargin);
         const int32_t refreshHeight = WrapAdd(height, kRefreshMargin);
         TCanvas& work = FWorkBuffer.Canvas();
-        BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft, refreshTop, SRCCOPY);
+        BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft,
+               refreshTop, SRCCOPY);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->AndImage()->Canvas(), 0, 0, SRCAND);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->OrImage()->Canvas(), 0, 0, SRCPAINT);
         BitBlt(Canvas(), refreshLeft, refreshTop, refreshWidth, refreshHeight, work, refreshLeft, refreshTop, SRCCOPY);
