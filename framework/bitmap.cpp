@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/class_info.h"
 #include "framework/file_stream.h"
 #include "framework/graphic_errors.h"
 
@@ -125,7 +126,10 @@ void TBitmap::LoadFromStream(TStream& stream) {
     const int64_t available = stream.Size() - stream.Position();
     std::vector<uint8_t> file(static_cast<size_t>(std::max<int64_t>(available, 0)));
     stream.ReadBuffer(file.data(), file.size());
+    LoadFromBytes(file);
+}
 
+void TBitmap::LoadFromBytes(std::span<const uint8_t> file) {
     const TBmpLayout layout = ReadBmpLayout(file.data(), file.size());
     TPixelBlock block = AllocatePixels(layout.Width, layout.Height);
     DecodeBmpPixels(file.data(), layout, {block.get(), layout.Width, layout.Height, layout.Width});
@@ -148,6 +152,32 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
 void TBitmap::SaveToFile(const std::string& fileName) const {
     TFileStream file(fileName, fmCreate);
     SaveToStream(file);
+}
+
+void TBitmap::DefineProperties(TFiler& filer) {
+    filer.DefineBinaryProperty(
+        "Data", [this](std::span<const uint8_t> bytes) { ReadData(bytes); }, [this] { return WriteData(); }, !Empty());
+}
+
+// The stored form is known by its length field: a bare BMP file's first four
+// bytes ("BM" and half its size field) match the length of the rest only for a
+// file of over a gigabyte, far beyond any picture.
+void TBitmap::ReadData(std::span<const uint8_t> bytes) {
+    if (bytes.size() >= 4) {
+        const uint32_t length = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+        if (length == bytes.size() - 4) return LoadFromBytes(bytes.subspan(4));
+    }
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");
+    LoadFromBytes(bytes);
+}
+
+std::vector<uint8_t> TBitmap::WriteData() const {
+    const std::vector<uint8_t> file = EncodeBmp(Pixels(), FPixelFormat, FPalette);
+    const auto length = static_cast<uint32_t>(file.size());
+    std::vector<uint8_t> data(4 + file.size());
+    for (size_t i = 0; i < 4; ++i) data[i] = static_cast<uint8_t>(length >> (8 * i));
+    std::copy(file.begin(), file.end(), data.begin() + 4);
+    return data;
 }
 
 void TBitmap::Changed() {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "framework/bmp_codec.h"
 #include "framework/canvas.h"
@@ -58,6 +60,10 @@ public:
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
 
+    // "Data" in definitions: a 32-bit little-endian length, then a BMP file of that
+    // length; a bare BMP file (an embedded asset as it lies on disk) reads too.
+    void DefineProperties(TFiler& filer) override;
+
     // Fired after every change of size, pixels (loading and copying included) or format.
     TNotifyEvent OnChange;
 
@@ -69,6 +75,9 @@ private:
 
     // Takes over pixels (from malloc) of the given size, freeing the old ones.
     void Adopt(uint32_t* pixels, int32_t width, int32_t height);
+    void LoadFromBytes(std::span<const uint8_t> file);
+    void ReadData(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> WriteData() const;
 
     uint32_t* FPixels = nullptr;
     int32_t FWidth = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/class_info.h"
 #include "framework/file_stream.h"
 #include "framework/graphic_errors.h"
 #include "framework/memory_stream.h"
@@ -173,6 +176,75 @@ TEST(Bitmap, LoadingReadsFromTheStreamPositionToItsEnd) {
     loaded.LoadFromStream(stream);
     EXPECT_EQ(loaded.ScanLine(1)[1], 0x88u);
     EXPECT_EQ(stream.Position(), stream.Size());
+}
+
+std::vector<uint8_t> BmpFileOf(const TBitmap& bitmap) {
+    TMemoryStream stream;
+    bitmap.SaveToStream(stream);
+    const auto* bytes = static_cast<const uint8_t*>(stream.Memory());
+    return {bytes, bytes + stream.Size()};
+}
+
+std::vector<uint8_t> WithLength(uint32_t length, const std::vector<uint8_t>& file) {
+    std::vector<uint8_t> data(4 + file.size());
+    for (size_t i = 0; i < 4; ++i) data[i] = static_cast<uint8_t>(length >> (8 * i));
+    std::copy(file.begin(), file.end(), data.begin() + 4);
+    return data;
+}
+
+TEST(Bitmap, DataIsTheLengthAndTheFileAndReadsBareFilesToo) {
+    TBitmap source;
+    source.SetSize(3, 2);
+    Fill(source, 0x300);
+    const std::vector<uint8_t> file = BmpFileOf(source);
+
+    TFiler filer;
+    source.DefineProperties(filer);
+    ASSERT_EQ(filer.Properties().size(), 1u);
+    EXPECT_EQ(filer.Properties()[0].Name, "Data");
+    EXPECT_TRUE(filer.Properties()[0].HasData);
+    EXPECT_EQ(filer.Properties()[0].Write(), WithLength(static_cast<uint32_t>(file.size()), file));
+
+    for (const auto& [what, data] : {std::pair{"stored form", WithLength(static_cast<uint32_t>(file.size()), file)},
+                                     std::pair{"bare file", file}}) {
+        TBitmap loaded;
+        ChangeCounter changes(loaded);
+        TFiler reader;
+        loaded.DefineProperties(reader);
+        reader.Properties()[0].Read(data);
+        EXPECT_EQ(changes.count, 1) << what;
+        ASSERT_EQ(loaded.Width(), 3) << what;
+        ASSERT_EQ(loaded.Height(), 2) << what;
+        EXPECT_EQ(loaded.ScanLine(1)[2], 0x312u) << what;
+    }
+
+    TBitmap empty;
+    TFiler emptyFiler;
+    empty.DefineProperties(emptyFiler);
+    EXPECT_FALSE(emptyFiler.Properties()[0].HasData) << "an empty picture stores no data";
+}
+
+TEST(Bitmap, DataWithAWrongLengthIsRejected) {
+    TBitmap source;
+    source.SetSize(2, 2);
+    const std::vector<uint8_t> file = BmpFileOf(source);
+    const uint32_t length = static_cast<uint32_t>(file.size());
+    for (const auto& data : {WithLength(length + 1, file), WithLength(length - 1, file), std::vector<uint8_t>{1, 0},
+                             std::vector<uint8_t>{}}) {
+        TBitmap bitmap;
+        bitmap.SetSize(1, 1);
+        ChangeCounter changes(bitmap);
+        TFiler filer;
+        bitmap.DefineProperties(filer);
+        try {
+            filer.Properties()[0].Read(data);
+            ADD_FAILURE() << data.size() << " bytes accepted";
+        } catch (const EInvalidGraphic& error) {
+            EXPECT_EQ(error.Message(), "Bitmap image is not valid");
+        }
+        EXPECT_EQ(bitmap.Width(), 1);
+        EXPECT_EQ(changes.count, 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "sprites/spritebx.h"
+
+#include "framework/color_idents.h"
+#include "framework/muldiv.h"
+#include "sprites/sprites.h"
+
+namespace {
+
+constexpr int32_t kDefaultSide = 105;
+constexpr int32_t kGradientBands = 256;
+// Old positions are refreshed with two extra pixels on the left and top sides.
+constexpr int32_t kRefreshMargin = 2;
+
+constexpr int kSizeMaxShow = 3;
+constexpr int kSizeMaxHide = 4;
+
+// Coordinates wrap around as 32-bit integers instead of overflowing.
+int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) + b); }
+
+const bool registered = (RegisterClass(TSpriteBox::StaticClassInfo()), true);
+
+}  // namespace
+
+TSpriteBox::TSpriteBox(TComponent* owner) : TCustomControl(owner) {
+    FPicture.OnChange = [this](TObject* sender) { ImageChanged(sender); };
+    SetWidth(kDefaultSide);
+    SetHeight(kDefaultSide);
+}
+
+const TClassInfo& TSpriteBox::StaticClassInfo() {
+    static const TClassInfo info =
+        TClassBuilder<TSpriteBox>("TSpriteBox", &TWinControl::StaticClassInfo())
+            .Object("Image", &TSpriteBox::Image)
+            .Integer("Color", &TSpriteBox::Color, &TSpriteBox::SetColor, clBlack, ColorIdents())
+            .Bool("Center", &TSpriteBox::Center, &TSpriteBox::SetCenter, true)
+            .Bool("Stretch", &TSpriteBox::Stretch, &TSpriteBox::SetStretch, false)
+            .Bool("Gradient", &TSpriteBox::Gradient, &TSpriteBox::SetGradient, false)
+            .Event("BeforeSprtMove", &TSpriteBox::BeforeSprtMove)
+            .Event("AfterSprtMove", &TSpriteBox::AfterSprtMove)
+            .Enum("Align", &TSpriteBox::Align, &TSpriteBox::SetAlign, kAlignNames, std::optional(alNone))
+            .Bool("Visible", &TSpriteBox::Visible, &TSpriteBox::SetVisible, true)
+            .Event<TNotifyEvent>("OnClick", &TSpriteBox::OnClick)
+            .Creatable()
+            .Build();
+    return info;
+}
+
+void TSpriteBox::Loaded() {
+    TCustomControl::Loaded();
+    RebuildBackground();
+}
+
+void TSpriteBox::Paint() {
+    Canvas().StretchDraw(ClientRect(), FBackground);
+    if (!InState(csDesigning)) MoveSprites();
+}
+
+void TSpriteBox::WMSize(int sizeType) {
+    TCustomControl::WMSize(sizeType);
+    // Without a parent there is no window to be told of its size: the size set
+    // while the stage is created composes nothing.
+    if (Parent() == nullptr || sizeType == kSizeMaxShow || sizeType == kSizeMaxHide) return;
+    RebuildBackground();
+}
+
+// The stage keeps the mouse while a button is held over it.
+void TSpriteBox::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    SetCaptureControl(this);
+    TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TSpriteBox::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+    TCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TSpriteBox::SetColor(TColor value) {
+    if (value == FColor) return;
+    FColor = value;
+    RebuildBackground();
+}
+
+void TSpriteBox::SetCenter(bool value) {
+    if (value == FCenter) return;
+    FCenter = value;
+    RebuildBackground();
+}
+
+void TSpriteBox::SetStretch(bool value) {
+    if (value == FStretch) return;
+    FStretch = value;
+    RebuildBackground();
+}
+
+void TSpriteBox::SetGradient(bool value) {
+    if (value == FGradient) return;
+    FGradient = value;
+    RebuildBackground();
+}
+
+void TSpriteBox::ImageChanged(TObject*) { RebuildBackground(); }
+
+TRect TSpriteBox::PictureRect() const {
+    if (FStretch) return ClientRect();
+    const int32_t width = FPicture.Width();
+    const int32_t height = FPicture.Height();
+    if (!FCenter) return {0, 0, width, height};
+    const int32_t left = (Width() - width) / 2;
+    const int32_t top = (Height() - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+void TSpriteBox::RebuildBackground() {
+    FBackground.SetSize(Width(), Height());
+    TCanvas& canvas = FBackground.Canvas();
+    canvas.Brush().SetColor(FColor);
+    if (FGradient) FillGradient(FColor, clBlack);
+    else canvas.FillRect(ClientRect());
+    if (!FPicture.Empty()) canvas.StretchDraw(PictureRect(), FPicture);
+    FWorkBuffer.Assign(&FBackground);
+    Invalidate();
+}
+
+// The height in 256ths and the colour in 255ths: the first band has the start
+// colour and the last the end colour exactly.
+void TSpriteBox::FillGradient(TColor startColor, TColor endColor) {
+    const TColor from = ColorToRGB(startColor);
+    const TColor to = ColorToRGB(endColor);
+    const int32_t r1 = from & 0xFF, g1 = from >> 8 & 0xFF, b1 = from >> 16 & 0xFF;
+    const int32_t dr = (to & 0xFF) - r1, dg = (to >> 8 & 0xFF) - g1, db = (to >> 16 & 0xFF) - b1;
+    TCanvas& canvas = FBackground.Canvas();
+    for (int32_t i = 0; i < kGradientBands; ++i) {
+        canvas.Brush().SetColor(RGB(r1 + MulDiv(i, dr, 255), g1 + MulDiv(i, dg, 255), b1 + MulDiv(i, db, 255)));
+        canvas.FillRect({0, MulDiv(i, Height(), kGradientBands), Width(), MulDiv(i + 1, Height(), kGradientBands)});
+    }
+}
+
+// Per sprite: restore the background around its old place, stamp mask and image
+// at the new place, and put only the old place (with its margin) on the screen.
+void TSpriteBox::MoveSprites() {
+    const int count = ControlCount();
+    for (int i = 0; i < count; ++i) {
+        auto* sprite = dynamic_cast<TSprite*>(Controls(i));
+        if (sprite == nullptr || !sprite->Enabled()) continue;
+        if (BeforeSprtMove) BeforeSprtMove(sprite);
+        const int32_t refreshLeft = WrapAdd(sprite->X(), -kRefreshMargin);
+        const int32_t refreshTop = WrapAdd(sprite->Y(), -kRefreshMargin);
+        sprite->DoMove();
+        const int32_t width = sprite->Width();
+        const int32_t height = sprite->Height();
+        const int32_t refreshWidth = WrapAdd(width, kRefreshMargin);
+        const int32_t refreshHeight = WrapAdd(height, kRefreshMargin);
+        TCanvas& work = FWorkBuffer.Canvas();
+        BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft,
+               refreshTop, SRCCOPY);
+        BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->AndImage()->Canvas(), 0, 0, SRCAND);
+        BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->OrImage()->Canvas(), 0, 0, SRCPAINT);
+        BitBlt(Canvas(), refreshLeft, refreshTop, refreshWidth, refreshHeight, work, refreshLeft, refreshTop, SRCCOPY);
+        if (AfterSprtMove) AfterSprtMove(sprite);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// Module Spritebx: the stage on which sprites fly.
+
+#include <cstdint>
+
+#include "framework/bitmap.h"
+#include "framework/colors.h"
+#include "framework/controls.h"
+#include "framework/notify_event.h"
+
+// Composes a background (a fill or a gradient to black, and an optional picture)
+// only when something changes, and keeps the current frame in a work buffer, so
+// that a step copies a few rectangles per sprite instead of redrawing the screen.
+class TSpriteBox : public TCustomControl {
+public:
+    explicit TSpriteBox(TComponent* owner);
+    const char* ClassName() const override { return "TSpriteBox"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    void Loaded() override;
+    void Paint() override;
+    // Size types 3 and 4 tell of another window being maximised or restored.
+    void WMSize(int sizeType) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+
+    // Every change of the picture rebuilds, also an assignment of the same picture.
+    TBitmap* Image() { return &FPicture; }
+    void SetImage(const TBitmap* value) { FPicture.Assign(value); }
+    // The fill, or the gradient's start colour; the control's own colour plays no part.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool value);
+    bool Gradient() const { return FGradient; }
+    void SetGradient(bool value);
+
+    // One animation step for every enabled sprite among the children.
+    void MoveSprites();
+
+    // Called with the sprite as the sender, around its move.
+    TNotifyEvent BeforeSprtMove;
+    TNotifyEvent AfterSprtMove;
+
+protected:
+    // The composition steps, within reach of subclasses such as the benchmarks'.
+    void RebuildBackground();
+    void FillGradient(TColor startColor, TColor endColor);
+
+private:
+    void ImageChanged(TObject* Sender);
+    TRect PictureRect() const;
+
+    TBitmap FPicture;
+    TBitmap FBackground;
+    TBitmap FWorkBuffer;
+    TColor FColor = clBlack;
+    bool FCenter = true;
+    bool FStretch = false;
+    bool FGradient = false;
+};
