@@ -16,4 +16,4 @@ ensure_packages() {
 }
 
 # What every build of the saver needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config)
+BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev)
