@@ -60,6 +60,8 @@ bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
         FLoop = async && (flags & platform::kSoundLoop);
         FEndReached = false;
     }
+    // A new device starts paused; between sounds the callback plays silence.
+    SDL_PauseAudioDevice(FDevice, 0);
     if (!async) {
         WaitForEnd(started, Duration(wave->FrameCount(), wave->FramesPerSecond));
         Stop();
@@ -88,8 +90,6 @@ bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
     FDeviceRate = wave.FramesPerSecond;
     FDeviceBuffer = Duration(obtained.samples, wave.FramesPerSecond);
     FSilence = wave.SilenceByte();
-    // Between sounds the callback plays silence.
-    SDL_PauseAudioDevice(FDevice, 0);
     return true;
 }
 
