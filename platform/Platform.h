@@ -183,8 +183,9 @@ enum : unsigned {
 // Plays the RIFF WAVE file image at image; a null image stops the sound that is
 // playing. The bytes are read in place, so they must stay put and unchanged
 // until the sound has ended or been stopped. size is the number of bytes held
-// there, for back ends that check the image against it. False when nothing plays;
-// a machine without a sound device plays nothing and that is not an error.
+// there, for back ends that check the image against it. False when a given sound
+// could not be played; a machine without a sound device plays nothing, and that
+// is not an error.
 bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags);
 
 // Milliseconds since midnight, local time.

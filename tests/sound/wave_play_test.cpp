@@ -204,6 +204,13 @@ TEST_F(WavePlayTest, StreamsCarryTheWholeImageAndEveryLoadIsAChange) {
     EXPECT_EQ(saved.Size(), 2 + static_cast<int64_t>(kChime.size()));
     EXPECT_EQ(changes, 1);
 
+    TMemoryStream image;
+    wave.SaveToStream(image);
+    image.SetPosition(0);
+    TWave copy;
+    copy.LoadFromStream(image);
+    EXPECT_EQ(HeldBytes(copy), kChime);
+
     TFullStream tight(kChime.size() - 1);
     try {
         wave.SaveToStream(tight);
