@@ -12,7 +12,8 @@ std::string_view IdAt(std::span<const uint8_t> bytes, size_t offset) {
 }
 
 uint32_t SizeAt(std::span<const uint8_t> bytes, size_t offset) {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<uint32_t>(bytes[offset + 3]) << 24;
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(WavePlayTest, EnabledPlayRunsEventsAroundTheHourGlassAndTheSoundCall) {
     TWavePlayer player(nullptr);
     Load(*player.Wave(), kChime);
     player.SetOptions({wpoAsync, wpoLoop});
-    const auto note = [&](const std::string& step) { log.push_back(step + " cursor " + std::to_string(Screen.Cursor())); };
+    const auto note = [&](const std::string& step) {
+        log.push_back(step + " cursor " + std::to_string(Screen.Cursor()));
+    };
     player.SetBeforePlay([&](TObject* sender) {
         EXPECT_EQ(sender, &player);
         note("BeforePlay");
