@@ -20,6 +20,7 @@ public:
     size_t Write(const void* buffer, size_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
     int64_t Size() override { return FSize; }
+    int64_t Size() const { return FSize; }
     // EOutOfMemory "Out of memory while expanding memory stream" when the block
     // cannot grow; the position stays where it was unless it lay past the new end.
     void SetSize(int64_t size);

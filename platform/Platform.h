@@ -3,6 +3,7 @@
 // The one way out of the portable code. Each back end (headless, linux, win32)
 // implements these; the build links exactly one of them.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -173,6 +174,26 @@ void FocusPeer(PeerHandle peer);
 // Edits: the platform's own handling of a typed character (inserting it at the
 // caret, or deleting for backspace).
 void TypePeerChar(PeerHandle peer, char key);
+
+// ---- Sound ----
+
+// The classic sound call's flag bits.
+enum : unsigned {
+    kSoundSync = 0,       // return when the sound has ended
+    kSoundAsync = 1,      // return at once while the sound plays on
+    kSoundNoDefault = 2,  // no default sound in place of one that cannot play
+    kSoundMemory = 4,     // the sound is a RIFF WAVE file image in memory
+    kSoundLoop = 8,       // with kSoundAsync: repeat until stopped
+    kSoundNoStop = 16,    // leave a sound that is playing alone, and fail
+};
+
+// Plays the RIFF WAVE file image at image; a null image stops the sound that is
+// playing. The bytes are read in place, so they must stay put and unchanged
+// until the sound has ended or been stopped. size is the number of bytes held
+// there, for back ends that check the image against it. False when a given sound
+// could not be played; a machine without a sound device plays nothing, and that
+// is not an error.
+bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags);
 
 // Milliseconds since midnight, local time.
 uint32_t TimeOfDayMilliseconds();

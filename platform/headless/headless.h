@@ -3,7 +3,9 @@
 // The headless back end simulates a machine in memory, so that tests can set
 // the scene, script input on a virtual clock, and read back every call made.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +19,12 @@ namespace headless {
 struct MessageBoxCall {
     std::string text;
     std::string caption;
+};
+
+struct SoundCall {
+    const uint8_t* image = nullptr;
+    size_t size = 0;
+    unsigned flags = 0;
 };
 
 struct Window {
@@ -55,6 +63,10 @@ struct Machine {
     platform::WindowHandle capture = 0;
     std::vector<platform::WindowHandle> captureCalls;
     int beeps = 0;
+    std::vector<SoundCall> soundCalls;
+    // Runs inside each sound call, after it is recorded: a test can look at the
+    // state of the moment or make the call fail.
+    std::function<void(const SoundCall&)> onSoundCall;
     uint32_t timeOfDay = 12 * 3600 * 1000;
 };
 

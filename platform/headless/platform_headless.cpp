@@ -168,4 +168,11 @@ uint32_t TimeOfDayMilliseconds() { return TheMachine().timeOfDay; }
 
 void Beep() { ++TheMachine().beeps; }
 
+bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
+    headless::Machine& machine = TheMachine();
+    machine.soundCalls.push_back({image, size, flags});
+    if (machine.onSoundCall) machine.onSoundCall(machine.soundCalls.back());
+    return image != nullptr;
+}
+
 }  // namespace platform

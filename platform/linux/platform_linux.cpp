@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/instance_lock.h"
 #include "platform/linux/profile_file.h"
+#include "platform/linux/sdl_sound.h"
 #include "platform/linux/xdg_dirs.h"
 
 namespace platform {
@@ -66,6 +67,14 @@ uint32_t TimeOfDayMilliseconds() {
     tm local{};
     localtime_r(&now.tv_sec, &local);
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000);
+}
+
+bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
+    static std::unique_ptr<SdlSound> sound;
+    // SDL's audio starts with the first sound; before it there is nothing to stop.
+    if (!sound && image == nullptr) return false;
+    if (!sound) sound = std::make_unique<SdlSound>();
+    return sound->Play(image, size, flags);
 }
 
 }  // namespace platform

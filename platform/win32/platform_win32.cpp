@@ -70,6 +70,13 @@ uint32_t TimeOfDayMilliseconds() {
     return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
 }
 
+static_assert(kSoundSync == SND_SYNC && kSoundAsync == SND_ASYNC && kSoundNoDefault == SND_NODEFAULT &&
+              kSoundMemory == SND_MEMORY && kSoundLoop == SND_LOOP && kSoundNoStop == SND_NOSTOP);
+
+bool PlaySoundImage(const uint8_t* image, size_t, unsigned flags) {
+    return sndPlaySoundA(reinterpret_cast<LPCSTR>(image), flags) != FALSE;
+}
+
 void ShowMessageBox(const std::string& text, const std::string& caption) {
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL);
 }

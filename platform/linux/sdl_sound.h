@@ -1,0 +1,55 @@
+#pragma once
+
+// The classic memory sound call on SDL's audio: one sound at a time, played from
+// the caller's RIFF WAVE image in place.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+
+#include "platform/wave_image.h"
+
+class SdlSound {
+public:
+    // Starts SDL's audio; without a working driver every play is silent.
+    SdlSound();
+    ~SdlSound();
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    // Takes the platform's sound flags. A new sound replaces the one playing;
+    // a null image only stops. False when nothing plays: no device, bytes that
+    // are no playable wave, or a sound already playing under kSoundNoStop.
+    bool Play(const uint8_t* image, size_t size, unsigned flags);
+
+private:
+    static void Feed(void* self, uint8_t* stream, int length) noexcept;
+    void FeedFrames(std::span<uint8_t> out);
+    bool Playing();
+    // Once this returns, the device no longer reads the image.
+    void Stop();
+    // Keeps the open device when it already plays this format: SDL takes two
+    // buffers' time to close one.
+    bool OpenFor(const wave::PlayableWave& wave);
+    void Close();
+    void WaitForEnd(std::chrono::steady_clock::time_point started, std::chrono::microseconds duration);
+
+    bool FAudioReady;
+    uint32_t FDevice = 0;
+    wave::SampleType FDeviceType{};
+    uint16_t FDeviceChannels = 0;
+    uint32_t FDeviceRate = 0;
+    std::chrono::microseconds FDeviceBuffer{};
+
+    // Shared with the device's thread.
+    std::mutex FLock;
+    std::condition_variable FEnded;
+    std::span<const uint8_t> FFrames;  // empty: nothing to play
+    size_t FPosition = 0;
+    bool FLoop = false;
+    bool FEndReached = false;
+    uint8_t FSilence = 0;
+};
