@@ -1,61 +1,27 @@
-// The main block: decides the run mode, guards the full-screen saver, and runs
-// the one window of the run.
+// The main block's executable: the application object, the run's one window,
+// and the last-resort report for an error that escapes.
 
-#include <string>
+#include <exception>
 
-#include "app/instance_guard.h"
-#include "app/run_mode.h"
-#include "framework/app_title.h"
-#include "framework/command_line.h"
-#include "framework/sysutils.h"
-#include "platform/Platform.h"
+#include "app/main_block.h"
+#include "framework/application.h"
+#include "saver/main.h"
 
 // The description the display settings list the saver by, kept in the
 // executable's read-only data.
 extern "C" [[gnu::used]] const char WintrelDescription[] = "CRNSAVE : Screen Saver.Wintrel";
 
-namespace {
-
-std::string ModuleName() {
-    const std::string path = platform::ExecutablePath();
-    return path.substr(path.rfind(platform::kPathDelimiter) + 1);
-}
-
-int ReportLastResort(const Exception& error) {
-    platform::ShowMessageBox(std::string("Exception ") + error.ClassName() + " in module " + ModuleName() + ".\n" +
-                                 error.Message() + ".",
-                             "Application Error");
-    return 1;
-}
-
-// Windows arrive in a later release; say so instead of pretending to run.
-int ReportWindowMissing(const std::string& window) {
-    platform::ShowMessageBox(window + " is not available in this build of Wintrel yet.", ApplicationTitle());
-    return 1;
-}
-
-int RunByMode() {
-    switch (SaverMode) {
-    case smConfigure:
-    case smNoArgs:
-        return ReportWindowMissing("The setup dialog");
-    case smSaver:
-        if (!ClaimSaverInstance()) return 0;
-        return ReportWindowMissing("The full-screen saver");
-    case smPreview:
-        StrToInt(ParamStr(2));
-        return ReportWindowMissing("The preview");
-    }
-    return 1;
-}
-
-}  // namespace
-
 int main() {
+    TApplication application;
     try {
-        SaverMode = DecideSaverMode(ParamCount(), ParamStr(1));
-        return RunByMode();
-    } catch (const Exception& error) {
-        return ReportLastResort(error);
+        return RunMainBlock({
+            [] { throw EComponentError("The setup dialog is not available in this build of Wintrel yet"); },
+            []() -> TForm* {
+                Application->CreateForm(SaverForm);
+                return SaverForm;
+            },
+        });
+    } catch (const std::exception& error) {
+        return ShowLastResortError(error);
     }
 }
