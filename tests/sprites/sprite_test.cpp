@@ -30,12 +30,12 @@ TEST(Sprite, SizeFollowsTheMaskWhateverIsAsked) {
         {"a new sprite", [](TSprite&) {}, 60, 60},
         {"only an image", [&](TSprite& s) { s.SetOrImage(&image); }, 100, 40},
         {"a mask", withMask, 280, 150},
-        {"a mask, then a width", [&](TSprite& s) { withMask(s), s.SetWidth(10); }, 280, 150},
-        {"a mask, then a height", [&](TSprite& s) { withMask(s), s.SetHeight(5); }, 280, 150},
-        {"a mask, then bounds", [&](TSprite& s) { withMask(s), s.SetBounds(3, 4, 1, 1); }, 280, 150},
-        {"a mask, then an image of another size", [&](TSprite& s) { withMask(s), s.SetOrImage(&image); }, 280, 150},
-        {"an image, then an empty mask", [&](TSprite& s) { s.SetOrImage(&image), s.SetAndImage(&empty); }, 0, 0},
-        {"a mask, then none", [&](TSprite& s) { withMask(s), s.SetAndImage(nullptr), s.SetWidth(7); }, 7, 0},
+        {"a mask, then a width", [&](TSprite& s) { withMask(s); s.SetWidth(10); }, 280, 150},
+        {"a mask, then a height", [&](TSprite& s) { withMask(s); s.SetHeight(5); }, 280, 150},
+        {"a mask, then bounds", [&](TSprite& s) { withMask(s); s.SetBounds(3, 4, 1, 1); }, 280, 150},
+        {"a mask, then an image of another size", [&](TSprite& s) { withMask(s); s.SetOrImage(&image); }, 280, 150},
+        {"an image, then an empty mask", [&](TSprite& s) { s.SetOrImage(&image); s.SetAndImage(&empty); }, 0, 0},
+        {"a mask, then none", [&](TSprite& s) { withMask(s); s.SetAndImage(nullptr); s.SetWidth(7); }, 7, 0},
     };
     for (const SizeCase& c : cases) {
         TSprite sprite(nullptr);
@@ -143,8 +143,8 @@ TEST(Sprite, MoveStepTakesOnlyTheTopLeftCornerBack) {
     const MoveCase cases[] = {
         {"no handler", nullptr, 30, -8},
         {"one step right", [](TRect& b) { ++b.Left; }, 31, -8},
-        {"right and bottom only", [](TRect& b) { b.Right += 5, b.Bottom = 0; }, 30, -8},
-        {"a jump", [](TRect& b) { b.Left = -7, b.Top = 9; }, -7, 9},
+        {"right and bottom only", [](TRect& b) { b.Right += 5; b.Bottom = 0; }, 30, -8},
+        {"a jump", [](TRect& b) { b.Left = -7; b.Top = 9; }, -7, 9},
     };
     for (const MoveCase& c : cases) {
         TSprite sprite(nullptr);
