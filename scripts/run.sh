@@ -21,7 +21,8 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
-DISPLAY=":$display" "$saver" /s &
+# A private display has no sound device either.
+DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$saver" /s &
 saver_pid=$!
 sleep 3
 if ! kill -0 "$saver_pid" 2>/dev/null; then

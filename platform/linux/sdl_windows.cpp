@@ -158,6 +158,9 @@ void Translate(const SDL_Event& sdl) {
         event.Shift = ShiftOf(SDL_GetModState());
         return Post(EventKind::MouseMove, MouseTarget(sdl.motion.windowID), event);
     case SDL_MOUSEWHEEL: return Post(EventKind::MouseWheel, HandleOf(sdl.wheel.windowID));
+    case SDL_QUIT:  // SIGTERM or SIGINT: close every window as if its user had asked
+        for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
+        return;
     default: return;
     }
 }
