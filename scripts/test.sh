@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev \
     clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick
+    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3
 
 jobs=$(nproc)
 configure_and_build() {  # <build dir> <cmake options...>
@@ -19,6 +19,10 @@ configure_and_build() {  # <build dir> <cmake options...>
 echo "== Windows i686 (Wintrel.scr) and x86_64"
 configure_and_build build/win-i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 configure_and_build build/win-x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+
+echo "== Windows: the i686 artifact's headers and resources; the x86_64 build under wine64"
+(cd build/win-i686 && ctest --output-on-failure)
+(cd build/win-x86_64 && ctest -j "$jobs" --output-on-failure)
 
 echo "== libFuzzer targets (clang), over their seeds"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DWINTREL_FUZZERS=ON -DWINTREL_WERROR=ON >/dev/null

@@ -81,4 +81,6 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
     MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL);
 }
 
+void Beep() { MessageBeep(MB_OK); }
+
 }  // namespace platform

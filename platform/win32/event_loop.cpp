@@ -1,0 +1,90 @@
+// The event loop on the system's message queue, which already orders input,
+// then repaints, then timer ticks. The window procedures turn messages into
+// events here; WaitEvent hands them out one by one.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "platform/win32/win32_windows.h"
+
+namespace platform {
+namespace {
+
+struct TPending {
+    std::deque<Event> Events;
+    std::exception_ptr Error;
+};
+
+TPending& Pending() {
+    static TPending pending;
+    return pending;
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+// A modal loop (a message box) dispatches repaints and ticks while our loop
+// waits; they must not pile up.
+bool JoinWaiting(const Event& event) {
+    for (Event& waiting : Pending().Events) {
+        if (waiting.Kind != event.Kind) continue;
+        if (event.Kind == EventKind::Timer && waiting.TimerId == event.TimerId) return true;
+        if (event.Kind == EventKind::Paint && waiting.Window == event.Window) {
+            waiting.Area = Union(waiting.Area, event.Area);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace win32 {
+
+void QueueEvent(const Event& event) {
+    if (!JoinWaiting(event)) Pending().Events.push_back(event);
+}
+
+void ForgetQueuedEvents(WindowHandle window) {
+    std::erase_if(Pending().Events, [window](const Event& event) { return event.Window == window; });
+}
+
+void KeepCallbackError(std::exception_ptr error) {
+    if (!Pending().Error) Pending().Error = error;
+}
+
+void RaiseKeptCallbackError() {
+    if (Pending().Error) std::rethrow_exception(std::exchange(Pending().Error, nullptr));
+}
+
+}  // namespace win32
+
+Event WaitEvent() {
+    TPending& pending = Pending();
+    for (;;) {
+        win32::RaiseKeptCallbackError();
+        if (!pending.Events.empty()) {
+            const Event event = pending.Events.front();
+            pending.Events.pop_front();
+            return event;
+        }
+        MSG message{};
+        if (GetMessageA(&message, nullptr, 0, 0) <= 0) return Event{};
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void PostQuit() { PostQuitMessage(0); }
+
+bool StartTimer(uint32_t id, uint32_t intervalMs) {
+    return SetTimer(win32::ApplicationWindow(), id, intervalMs, nullptr) != 0;
+}
+
+void StopTimer(uint32_t id) { KillTimer(win32::ApplicationWindow(), id); }
+
+}  // namespace platform

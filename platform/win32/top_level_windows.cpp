@@ -1,0 +1,109 @@
+// Top-level windows: the forms' window class, the hidden application window that
+// owns them (so they stay off the taskbar), and other programs' windows by handle.
+
+#include <windows.h>
+
+#include "framework/app_title.h"
+#include "platform/win32/win32_windows.h"
+
+namespace platform {
+namespace {
+
+constexpr char kFormClass[] = "WintrelForm";
+constexpr char kApplicationClass[] = "WintrelApplication";
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+void RegisterClasses() {
+    static const bool registered = [] {
+        const HINSTANCE instance = GetModuleHandleA(nullptr);
+        WNDCLASSA form{};
+        form.lpfnWndProc = win32::FormWindowProc;
+        form.hInstance = instance;
+        form.hIcon = LoadIconA(instance, "MAINICON");
+        form.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        form.lpszClassName = kFormClass;
+        WNDCLASSA application = form;
+        application.lpfnWndProc = win32::ApplicationWindowProc;
+        application.lpszClassName = kApplicationClass;
+        if (RegisterClassA(&form) == 0 || RegisterClassA(&application) == 0)
+            throw EDisplayUnavailable("Cannot register the window classes");
+        return true;
+    }();
+    (void)registered;
+}
+
+// The outer rectangle whose client area is bounds.
+RECT OuterRect(const TRect& bounds, DWORD style, DWORD exStyle) {
+    RECT rect{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    return rect;
+}
+
+}  // namespace
+
+namespace win32 {
+
+HWND ApplicationWindow() {
+    static const HWND window = [] {
+        RegisterClasses();
+        const HWND created = CreateWindowExA(0, kApplicationClass, ApplicationTitle().c_str(),
+                                             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
+                                             nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (created == nullptr) throw EDisplayUnavailable("Cannot create the application window");
+        return created;
+    }();
+    return window;
+}
+
+}  // namespace win32
+
+TPoint PrimaryScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+    const HWND owner = win32::ApplicationWindow();
+    const DWORD style = border == BorderKind::None ? WS_POPUP : kDialogStyle;
+    const DWORD exStyle = border == BorderKind::None ? 0 : WS_EX_DLGMODALFRAME;
+    const RECT outer = OuterRect(bounds, style, exStyle);
+    const HWND hwnd = CreateWindowExA(exStyle, kFormClass, caption.c_str(), style, outer.left, outer.top,
+                                      outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+    if (hwnd == nullptr) throw EDisplayUnavailable("Cannot create a window");
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    win32::ResizeWindowSurface(hwnd, client.right, client.bottom);
+    win32::RaiseKeptCallbackError();
+    return win32::HandleOf(hwnd);
+}
+
+void DestroyTopLevelWindow(WindowHandle window) { DestroyWindow(win32::HwndOf(window)); }
+
+void SetWindowBounds(WindowHandle window, const TRect& bounds) {
+    const HWND hwnd = win32::HwndOf(window);
+    const RECT outer = OuterRect(bounds, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
+                                 static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::RaiseKeptCallbackError();
+}
+
+void SetWindowVisible(WindowHandle window, bool visible) {
+    const HWND hwnd = win32::HwndOf(window);
+    ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
+    if (visible) SetForegroundWindow(hwnd);
+    win32::RaiseKeptCallbackError();
+}
+
+uintptr_t ApplicationWindowHandle() { return reinterpret_cast<uintptr_t>(win32::ApplicationWindow()); }
+
+void HideWindowByHandle(uintptr_t handle) { ShowWindow(reinterpret_cast<HWND>(handle), SW_HIDE); }
+
+bool ForeignWindowRect(int32_t handle, TRect& rect) {
+    // Window handles are 32-bit values, sign-extended on 64-bit Windows.
+    const HWND hwnd = reinterpret_cast<HWND>(static_cast<intptr_t>(handle));
+    RECT outer{};
+    if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &outer)) return false;
+    rect = {outer.left, outer.top, outer.right, outer.bottom};
+    return true;
+}
+
+}  // namespace platform

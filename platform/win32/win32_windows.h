@@ -1,0 +1,41 @@
+#pragma once
+
+// What the Win32 back end's files share: window handles, the queue the window
+// procedures fill, the window surfaces. Include after windows.h.
+
+#include <windows.h>
+
+#include <exception>
+
+#include "platform/Platform.h"
+
+namespace platform::win32 {
+
+inline HWND HwndOf(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+inline WindowHandle HandleOf(HWND hwnd) { return reinterpret_cast<WindowHandle>(hwnd); }
+
+// The hidden application window: owner of the forms, target of the timers.
+HWND ApplicationWindow();
+
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Events for WaitEvent. A repaint joins one already waiting for its window, and
+// a tick of a timer already waiting is dropped, as the system's queue does.
+void QueueEvent(const Event& event);
+void ForgetQueuedEvents(WindowHandle window);
+// An error raised inside a window procedure waits here until control is back
+// outside every Windows frame: after the call that sent the message, or in
+// WaitEvent after one that was posted.
+void KeepCallbackError(std::exception_ptr error);
+void RaiseKeptCallbackError();
+
+// The client area's pixels. Returns true when the size changed, which loses
+// the pixels.
+bool ResizeWindowSurface(HWND hwnd, int width, int height);
+void DestroyWindowSurface(HWND hwnd);
+
+// The cursor that the form windows show while the pointer is over them.
+HCURSOR CurrentCursor();
+
+}  // namespace platform::win32

@@ -1,0 +1,132 @@
+// The window procedures: each message the forms care about becomes an event for
+// WaitEvent. Nothing may unwind through the system's frames that call them.
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include "platform/win32/win32_windows.h"
+
+namespace platform::win32 {
+namespace {
+
+unsigned KeyShift() {
+    unsigned shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0) shift |= kShiftKey;
+    if (GetKeyState(VK_MENU) < 0) shift |= kAltKey;
+    if (GetKeyState(VK_CONTROL) < 0) shift |= kCtrlKey;
+    return shift;
+}
+
+unsigned MouseShift(WPARAM keys) {
+    unsigned shift = 0;
+    if (keys & MK_SHIFT) shift |= kShiftKey;
+    if (GetKeyState(VK_MENU) < 0) shift |= kAltKey;
+    if (keys & MK_CONTROL) shift |= kCtrlKey;
+    return shift;
+}
+
+void Queue(EventKind kind, HWND hwnd, Event event = {}) {
+    event.Kind = kind;
+    event.Window = HandleOf(hwnd);
+    QueueEvent(event);
+}
+
+void QueueMouse(EventKind kind, HWND hwnd, MouseButton button, WPARAM wParam, LPARAM lParam) {
+    Event event;
+    event.Button = button;
+    event.Shift = MouseShift(wParam);
+    event.X = GET_X_LPARAM(lParam);
+    event.Y = GET_Y_LPARAM(lParam);
+    Queue(kind, hwnd, event);
+}
+
+void QueuePaint(HWND hwnd) {
+    PAINTSTRUCT paint{};
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+    Event event;
+    event.Area = {paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
+    if (event.Area.Right > event.Area.Left && event.Area.Bottom > event.Area.Top) Queue(EventKind::Paint, hwnd, event);
+}
+
+void QueueResize(HWND hwnd, WPARAM sizeType, LPARAM lParam) {
+    Event event;
+    event.SizeType = static_cast<int>(sizeType);
+    event.Width = LOWORD(lParam);
+    event.Height = HIWORD(lParam);
+    // A minimised window keeps its pixels for when it comes back.
+    if (sizeType != SIZE_MINIMIZED && ResizeWindowSurface(hwnd, event.Width, event.Height))
+        InvalidateRect(hwnd, nullptr, FALSE);
+    Queue(EventKind::Resize, hwnd, event);
+}
+
+LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: QueuePaint(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;  // every repaint covers its whole area
+    case WM_SIZE: QueueResize(hwnd, wParam, lParam); return 0;
+    case WM_ACTIVATE:
+        Queue(LOWORD(wParam) == WA_INACTIVE ? EventKind::Deactivate : EventKind::Activate, hwnd);
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        Event event;
+        event.Key = static_cast<uint16_t>(wParam);
+        event.Shift = KeyShift();
+        Queue(EventKind::KeyDown, hwnd, event);
+        // Alt+F4 and the menu keys keep their system meaning.
+        return message == WM_SYSKEYDOWN ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;
+    }
+    case WM_CHAR: {
+        Event event;
+        event.Char = static_cast<char>(wParam);
+        Queue(EventKind::Char, hwnd, event);
+        return 0;
+    }
+    case WM_LBUTTONDOWN: QueueMouse(EventKind::MouseDown, hwnd, MouseButton::Left, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN: QueueMouse(EventKind::MouseDown, hwnd, MouseButton::Right, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN: QueueMouse(EventKind::MouseDown, hwnd, MouseButton::Middle, wParam, lParam); return 0;
+    case WM_LBUTTONUP: QueueMouse(EventKind::MouseUp, hwnd, MouseButton::Left, wParam, lParam); return 0;
+    case WM_RBUTTONUP: QueueMouse(EventKind::MouseUp, hwnd, MouseButton::Right, wParam, lParam); return 0;
+    case WM_MBUTTONUP: QueueMouse(EventKind::MouseUp, hwnd, MouseButton::Middle, wParam, lParam); return 0;
+    case WM_MOUSEMOVE: QueueMouse(EventKind::MouseMove, hwnd, MouseButton::Left, wParam, lParam); return 0;
+    case WM_MOUSEWHEEL: Queue(EventKind::MouseWheel, hwnd); return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT) return DefWindowProcA(hwnd, message, wParam, lParam);
+        SetCursor(CurrentCursor());
+        return TRUE;
+    case WM_CLOSE: Queue(EventKind::CloseRequest, hwnd); return 0;
+    case WM_NCDESTROY:
+        DestroyWindowSurface(hwnd);
+        ForgetQueuedEvents(HandleOf(hwnd));
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        return FormMessage(hwnd, message, wParam, lParam);
+    } catch (...) {
+        KeepCallbackError(std::current_exception());
+        return 0;
+    }
+}
+
+LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        if (message != WM_TIMER) return DefWindowProcA(hwnd, message, wParam, lParam);
+        Event event;
+        event.Kind = EventKind::Timer;
+        event.TimerId = static_cast<uint32_t>(wParam);
+        QueueEvent(event);
+        return 0;
+    } catch (...) {
+        KeepCallbackError(std::current_exception());
+        return 0;
+    }
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,82 @@
+# Sourced by the wine64 tests: a private X server and Wine prefix for this test
+# alone, gone when it ends, and what the tests look at on the screen.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+stop_wine() {
+    wineserver -k 2>/dev/null
+    kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WINE_WORK"
+}
+
+# start_wine [WIDTHxHEIGHT]: the screen is the scene's own size unless told.
+start_wine() {
+    start_xvfb "${1:-640x480}"
+    WINE_WORK=$(mktemp -d)
+    trap stop_wine EXIT
+    export WINEPREFIX=$WINE_WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    timeout 120 wine wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+    WINDOWS_DIR=$WINEPREFIX/drive_c/windows
+}
+
+# start_program <pid variable> <exe> <args...>: runs a Windows program in the
+# background, its output in $WINE_WORK/<variable>.out.
+start_program() {
+    local variable=$1
+    shift
+    wine "$@" >"$WINE_WORK/$variable.out" 2>/dev/null &
+    printf -v "$variable" '%s' $!
+}
+
+# wait_for_exit <pid> [seconds]: sets STATUS to the exit status, or to
+# "running" when the process is still there after the time.
+wait_for_exit() {
+    local pid=$1
+    STATUS=running
+    for _ in $(seq $((${2:-20} * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            STATUS=0
+            wait "$pid" || STATUS=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+screenshot() { import -window root "$1"; }
+
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1; }
+
+# difference_box <a> <b>: the bounding box (WxH+X+Y) of the pixels that differ.
+difference_box() {
+    local mask=$WINE_WORK/mask.png box
+    compare -metric AE "$1" "$2" -compose src -highlight-color white -lowlight-color black "$mask" >/dev/null 2>&1
+    box=$(convert "$mask" -bordercolor black -border 1 -format "%@" info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return
+    echo "${BASH_REMATCH[1]}x${BASH_REMATCH[2]}+$((BASH_REMATCH[3] - 1))+$((BASH_REMATCH[4] - 1))"
+}
+
+# shows_scene <screenshot> <background>: the screen is the scene's background,
+# save for one place the size of the large sleigh at most.
+shows_scene() {
+    local box
+    [ "$(differing_pixels "$1" "$2")" = 0 ] && return 0
+    box=$(difference_box "$1" "$2")
+    [[ $box =~ ^([0-9]+)x([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -le 280 ] && [ "${BASH_REMATCH[2]}" -le 150 ]
+}
+
+# wait_for_scene <background> [seconds]: leaves the first screenshot that shows
+# the scene in $WINE_WORK/scene.png.
+wait_for_scene() {
+    for _ in $(seq $((${2:-30} * 2))); do
+        screenshot "$WINE_WORK/scene.png"
+        shows_scene "$WINE_WORK/scene.png" "$1" && return 0
+        sleep 0.5
+    done
+    return 1
+}
