@@ -131,7 +131,8 @@ bool ForeignWindowRect(int32_t handle, TRect& rect);
 bool StartTimer(uint32_t id, uint32_t intervalMs);
 void StopTimer(uint32_t id);
 
-// The next event: input in arrival order, then repaints, then due timers.
+// The next event: input in arrival order, then repaints, then due timers. An
+// error raised inside a system callback of the back end comes out here.
 Event WaitEvent();
 // Makes WaitEvent return a Quit event once the events before it are taken.
 void PostQuit();
