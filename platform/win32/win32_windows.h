@@ -1,7 +1,7 @@
 #pragma once
 
 // What the Win32 back end's files share: window handles, the queue the window
-// procedures fill, the window surfaces. Include after windows.h.
+// procedures fill, the window surfaces.
 
 #include <windows.h>
 
