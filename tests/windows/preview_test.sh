@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # /p <handle> lays the scene exactly over the given window's rectangle, and
-# nowhere else; a key ends it with status 0.
+# nowhere else; it stays when that window goes away, and a key ends it with
+# status 0.
 set -u
 saver=$1 tools=$2
 source "$(dirname "$0")/wine.sh"
@@ -39,6 +40,15 @@ convert "$WINE_WORK/preview.png" -crop $((width + 2))x$((height + 2))+$((left - 
     -fill black -draw "rectangle 1,1 $width,$height" "$WINE_WORK/ring.png"
 [ "$(colours "$WINE_WORK/ring.png")" = 1 ] && [ "$(magenta_pixels "$WINE_WORK/ring.png")" = 0 ] ||
     fail "the preview reaches beyond the host's rectangle"
+
+# The host is never looked at again: the preview outlives it.
+kill "$host"
+wait_for_exit "$host" 20
+sleep 1
+screenshot "$WINE_WORK/orphan.png"
+inside "$WINE_WORK/orphan.png" "$WINE_WORK/orphan_area.png"
+kill -0 "$pid" 2>/dev/null && [ "$(colours "$WINE_WORK/orphan_area.png")" -gt 200 ] ||
+    fail "the preview did not outlive its host window"
 
 # Without a window manager the keys go where the pointer is; in the preview a
 # moving mouse ends nothing.
