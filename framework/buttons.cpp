@@ -45,7 +45,6 @@ void TBitBtn::SetDefault(bool isDefault) {
     if (Peer() == 0) return;
     DestroyPeers();
     CreatePeers();
-    if (Focused()) SetFocus();
 }
 
 void TBitBtn::SetNumGlyphs(int count) { FNumGlyphs = std::clamp(count, 1, 4); }

@@ -291,15 +291,18 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->Align() != alNone && !InState(csLoading)) AlignControls();
 }
 
+// Also called from a child's TControl destructor, when its dynamic type is no
+// longer TWinControl: compare addresses only.
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(FGraphicControls, control);
-    std::erase(FWinControls, dynamic_cast<TWinControl*>(control));
+    std::erase_if(FWinControls, [control](const TWinControl* child) { return child == control; });
 }
 
 void TWinControl::SetTabOrder(int order) { FTabOrder = order; }
 
 void TWinControl::CreatePeers() {
     TControl::CreatePeers();
+    if (Peer() != 0 && Focused()) SetFocus();  // a new counterpart of the focused control takes the focus
     for (int i = 0; i < ControlCount(); ++i) Controls(i)->CreatePeers();
 }
 

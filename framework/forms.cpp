@@ -278,14 +278,11 @@ void TForm::CharEvent(char key) {
     target->KeyPress(key);
 }
 
-// A press on a control that can hold the focus asked for the focus first; when
-// the exit check of the focused control kept the focus, the press is void.
+// The press asked for the focus first; when the exit check of the focused
+// control kept it, or the control cannot take it, the press is void.
 void TForm::PeerClickEvent(platform::PeerHandle peer) {
     TControl* control = ControlOfPeer(*this, peer);
-    if (control == nullptr) return;
-    if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed != nullptr && windowed->CanFocus() &&
-                                                                windowed != FFocused)
-        return;
+    if (control == nullptr || (control->IsWindowed() && control != FFocused)) return;
     control->PeerClicked();
 }
 
