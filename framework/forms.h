@@ -6,7 +6,6 @@
 
 #include "framework/colors.h"
 #include "framework/controls.h"
-#include "framework/font.h"
 #include "platform/Platform.h"
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
