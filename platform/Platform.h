@@ -165,7 +165,8 @@ void SetPeerFont(PeerHandle peer, const PeerFont& font);
 // Labels and edits.
 void SetPeerAlignment(PeerHandle peer, PeerAlignment alignment);
 void SetPeerWordWrap(PeerHandle peer, bool wrap);
-// Check boxes: the box as shown; the user's clicks only report PeerClick.
+// Check boxes: the state shown. A user's click only reports PeerClick; the
+// framework decides the state it leads to and sets it here.
 void SetPeerCheckState(PeerHandle peer, PeerCheckState state);
 // Edits: typed input is cut at maxLength characters (0: no limit).
 void SetPeerMaxLength(PeerHandle peer, int maxLength);
