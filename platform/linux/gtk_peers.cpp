@@ -246,7 +246,8 @@ void TypePeerChar(PeerHandle handle, char key) {
     const int maxLength = PeerOf(handle).MaxLength;
     if (!printable || (maxLength > 0 && gtk_entry_get_text_length(GTK_ENTRY(editable)) >= maxLength)) return;
     int position = gtk_editable_get_position(editable);
-    gtk_editable_insert_text(editable, &key, 1, &position);
+    const char text[] = {key, '\0'};  // a handler of GTK's copies it as a C string
+    gtk_editable_insert_text(editable, text, 1, &position);
     gtk_editable_set_position(editable, position);
 }
 
