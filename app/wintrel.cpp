@@ -6,6 +6,7 @@
 #include "app/main_block.h"
 #include "framework/application.h"
 #include "saver/main.h"
+#include "setup/setup.h"
 
 // The description the display settings list the saver by, kept in the
 // executable's read-only data.
@@ -15,7 +16,7 @@ int main() {
     TApplication application;
     try {
         return RunMainBlock({
-            [] { throw EComponentError("The setup dialog is not available in this build of Wintrel yet"); },
+            [] { Application->CreateForm(SetupForm); },
             []() -> TForm* {
                 Application->CreateForm(SaverForm);
                 return SaverForm;

@@ -70,6 +70,9 @@ class TObjectPropertyInfo : public TPropertyInfo {
 public:
     using TPropertyInfo::TPropertyInfo;
     virtual TPersistent* Get(TPersistent& object) const = 0;
+    // Whether a definition holds the object's properties at all (a control's
+    // font is not stored while it follows its parent's).
+    virtual bool IsStored(const TPersistent&) const { return true; }
     std::optional<TValue> Stored(const TPersistent&) const override { return std::nullopt; }
 };
 
@@ -277,12 +280,16 @@ private:
 template <class C>
 class TObjectProperty final : public TObjectPropertyInfo {
 public:
-    TObjectProperty(std::string name, std::function<TPersistent*(C&)> get)
-        : TObjectPropertyInfo(std::move(name)), FGet(std::move(get)) {}
+    TObjectProperty(std::string name, std::function<TPersistent*(C&)> get, std::function<bool(const C&)> stored)
+        : TObjectPropertyInfo(std::move(name)), FGet(std::move(get)), FStored(std::move(stored)) {}
     TPersistent* Get(TPersistent& object) const override { return FGet(static_cast<C&>(object)); }
+    bool IsStored(const TPersistent& object) const override {
+        return !FStored || FStored(static_cast<const C&>(object));
+    }
 
 private:
     std::function<TPersistent*(C&)> FGet;
+    std::function<bool(const C&)> FStored;
 };
 
 template <class C, class F>
@@ -377,10 +384,11 @@ public:
             [setter](C& c, Set v) { std::invoke(setter, c, v); }, fallback, names);
     }
 
+    // stored, when given, says whether a definition holds the object's properties.
     template <class G>
-    TClassBuilder& Object(std::string name, G getter) {
+    TClassBuilder& Object(std::string name, G getter, std::function<bool(const C&)> stored = {}) {
         return Add<class_info_detail::TObjectProperty<C>>(
-            std::move(name), [getter](C& c) -> TPersistent* { return std::invoke(getter, c); });
+            std::move(name), [getter](C& c) -> TPersistent* { return std::invoke(getter, c); }, std::move(stored));
     }
 
     template <class F>

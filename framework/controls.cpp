@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/forms.h"
 #include "platform/Platform.h"
@@ -17,7 +18,20 @@ bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 TRect Offset(const TRect& r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
 
+platform::PeerFont PeerFontOf(const TFont& font) {
+    return {font.Name(), font.Height(), ColorToPixel(font.Color()), font.Style().Contains(fsBold)};
+}
+
 }  // namespace
+
+platform::PeerAlignment PeerAlignmentOf(TAlignment alignment) {
+    switch (alignment) {
+    case taRightJustify: return platform::PeerAlignment::Right;
+    case taCenter: return platform::PeerAlignment::Center;
+    case taLeftJustify: break;
+    }
+    return platform::PeerAlignment::Left;
+}
 
 TControl* GetCaptureControl() { return gCaptureControl; }
 
@@ -29,7 +43,9 @@ void SetCaptureControl(TControl* control) {
 
 // ---- TControl ----
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+    FFont.OnChange = [this](TObject*) { FontChanged(); };
+}
 
 TControl::~TControl() {
     if (gCaptureControl == this) gCaptureControl = nullptr;
@@ -57,13 +73,16 @@ const TClassInfo& TControl::StaticClassInfo() {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == FParent) return;
     if (FParent != nullptr) {
+        DestroyPeers();
         Invalidate();
         FParent->RemoveControl(this);
     }
     FParent = parent;
     if (FParent != nullptr) {
         FParent->InsertControl(this);
+        AdoptParentFont();
         Invalidate();
+        CreatePeers();
     }
 }
 
@@ -82,6 +101,7 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     FWidth = width;
     FHeight = height;
     Invalidate();
+    PlacePeers();
     if (InState(csLoading)) return;
     if (resized) Resized();
     if (FParent != nullptr && FAlign != alNone) FParent->AlignControls();
@@ -105,6 +125,7 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
+    if (FPeer != 0) platform::SetPeerEnabled(FPeer, enabled);
     Invalidate();
 }
 
@@ -112,7 +133,61 @@ void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     Invalidate();
     FVisible = visible;
+    if (FPeer != 0) platform::SetPeerVisible(FPeer, visible);
     Invalidate();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    if (parentFont == FParentFont) return;
+    FParentFont = parentFont;
+    AdoptParentFont();
+}
+
+void TControl::AdoptParentFont() {
+    if (!FParentFont || FParent == nullptr) return;
+    FFont.Assign(&FParent->FFont);
+    FParentFont = true;  // the copy was no change of the control's own
+}
+
+void TControl::FontChanged() {
+    FParentFont = false;
+    if (FPeer != 0) platform::SetPeerFont(FPeer, PeerFontOf(FFont));
+}
+
+const TControl* TControl::PeerContainer() const {
+    for (const TControl* container = FParent; container != nullptr && container != ParentForm();
+         container = container->FParent)
+        if (container->FPeer != 0) return container;
+    return nullptr;
+}
+
+TRect TControl::PeerBounds() const {
+    TPoint origin = FormOrigin();
+    if (const TControl* container = PeerContainer()) {
+        origin.X -= container->FormOrigin().X;
+        origin.Y -= container->FormOrigin().Y;
+    }
+    return Bounds(origin.X, origin.Y, FWidth, FHeight);
+}
+
+void TControl::CreatePeers() {
+    const std::optional<platform::PeerKind> kind = NativeKind();
+    const TForm* form = ParentForm();
+    if (FPeer != 0 || !kind || form == nullptr || !form->HandleAllocated()) return;
+    const TControl* container = PeerContainer();
+    FPeer = platform::CreatePeer(form->Handle(), container != nullptr ? container->FPeer : 0, *kind, PeerBounds());
+    platform::SetPeerFont(FPeer, PeerFontOf(FFont));
+    if (!FEnabled) platform::SetPeerEnabled(FPeer, false);
+    PeerCreated();
+    if (FVisible) platform::SetPeerVisible(FPeer, true);
+}
+
+void TControl::DestroyPeers() {
+    if (FPeer != 0) platform::DestroyPeer(std::exchange(FPeer, 0));
+}
+
+void TControl::PlacePeers() {
+    if (FPeer != 0) platform::SetPeerBounds(FPeer, PeerBounds());
 }
 
 void TControl::Invalidate() {
@@ -216,12 +291,36 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->Align() != alNone && !InState(csLoading)) AlignControls();
 }
 
+// Also called from a child's TControl destructor, when its dynamic type is no
+// longer TWinControl: compare addresses only.
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(FGraphicControls, control);
-    std::erase(FWinControls, dynamic_cast<TWinControl*>(control));
+    std::erase_if(FWinControls, [control](const TWinControl* child) { return child == control; });
 }
 
 void TWinControl::SetTabOrder(int order) { FTabOrder = order; }
+
+void TWinControl::CreatePeers() {
+    TControl::CreatePeers();
+    if (Peer() != 0 && Focused()) SetFocus();  // a new counterpart of the focused control takes the focus
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->CreatePeers();
+}
+
+void TWinControl::DestroyPeers() {
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->DestroyPeers();
+    TControl::DestroyPeers();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->AdoptParentFont();
+}
+
+void TWinControl::PlacePeers() {
+    TControl::PlacePeers();
+    if (Peer() == 0 && ParentForm() != this)
+        for (int i = 0; i < ControlCount(); ++i) Controls(i)->PlacePeers();
+}
 
 std::vector<TWinControl*> TWinControl::TabList() const {
     std::vector<TWinControl*> list = FWinControls;
@@ -249,7 +348,7 @@ void TWinControl::SetFocus() {
 void TWinControl::WMSize(int) { AlignControls(); }
 
 void TWinControl::AlignControls() {
-    TRect space = ClientRect();
+    TRect space = AlignArea();
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* control = Controls(i);
         if (!control->Visible()) continue;

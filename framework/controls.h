@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/canvas.h"
 #include "framework/component.h"
 #include "framework/control_types.h"
+#include "framework/font.h"
 #include "framework/notify_event.h"
 #include "framework/types.h"
+#include "platform/Platform.h"
 
 class TWinControl;
 class TForm;
@@ -52,6 +55,23 @@ public:
     virtual void SetVisible(bool visible);
     virtual bool IsWindowed() const { return false; }
 
+    // The control's own font; while ParentFont is set it follows its parent's,
+    // and a change made to it directly clears ParentFont.
+    TFont* Font() { return &FFont; }
+    const TFont* Font() const { return &FFont; }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool parentFont);
+
+    // The platform's native counterpart of a control it draws (a button, a
+    // label...): 0 for the others, and until the form's window exists.
+    platform::PeerHandle Peer() const { return FPeer; }
+    // The form's window now exists, or is about to go: counterparts are created
+    // container first and destroyed container last.
+    virtual void CreatePeers();
+    virtual void DestroyPeers();
+    // The user pressed the control's native button or clicked its check box.
+    virtual void PeerClicked() {}
+
     // Asks for the control's area to be repainted.
     virtual void Invalidate();
 
@@ -69,8 +89,21 @@ public:
 protected:
     // Called after the size changed, before anything else hears of it.
     virtual void Resized() {}
+    // Controls the platform draws name their kind of counterpart here.
+    virtual std::optional<platform::PeerKind> NativeKind() const { return std::nullopt; }
+    // Hands what the control shows (caption, text, check) to its new counterpart.
+    virtual void PeerCreated() {}
+    virtual void FontChanged();
+    // Puts the counterpart where the control now lies.
+    virtual void PlacePeers();
 
 private:
+    friend class TWinControl;
+    void AdoptParentFont();
+    // The nearest container with a counterpart, which this one's lies in; null: the window.
+    const TControl* PeerContainer() const;
+    TRect PeerBounds() const;
+
     TWinControl* FParent = nullptr;
     int32_t FLeft = 0;
     int32_t FTop = 0;
@@ -79,6 +112,9 @@ private:
     TAlign FAlign = alNone;
     bool FEnabled = true;
     bool FVisible = true;
+    TFont FFont;
+    bool FParentFont = true;
+    platform::PeerHandle FPeer = 0;
 };
 
 // A canvas onto the screen surface of a control's form: it draws inside the
@@ -133,10 +169,15 @@ public:
     // Windowed children in tab order.
     std::vector<TWinControl*> TabList() const;
 
+    void CreatePeers() override;
+    void DestroyPeers() override;
+
     // The resize notification with its size type (0 restored, 1 minimised,
     // 2 maximised, 3 and 4 another window maximised or restored).
     virtual void WMSize(int sizeType);
     void AlignControls();
+    // Where aligned children are laid out.
+    virtual TRect AlignArea() const { return ClientRect(); }
 
     // Paints this control and its children, clipped to area (form coordinates).
     void PaintArea(const TRect& area);
@@ -147,6 +188,9 @@ public:
     // Enter, Escape and the like offered to every control before the key handlers;
     // true when taken.
     virtual bool DialogKey(uint16_t key);
+    // Tab or Enter that the focused control takes as typing instead of leaving
+    // it to the form's navigation and dialog keys.
+    virtual bool WantsKey(uint16_t) const { return false; }
     // The focus arrives, or is about to leave (and may be taken back here).
     virtual void DoEnter();
     virtual void CMExit();
@@ -159,6 +203,10 @@ public:
 protected:
     void Resized() override { WMSize(0); }
     virtual void PaintWindow(const TRect& area);
+    // Children that follow the font hear of a change.
+    void FontChanged() override;
+    // A container without a counterpart of its own moves its children's.
+    void PlacePeers() override;
 
 private:
     friend class TControl;
@@ -185,6 +233,9 @@ protected:
 private:
     TControlCanvas FCanvas;
 };
+
+// An alignment as the platform's controls take it.
+platform::PeerAlignment PeerAlignmentOf(TAlignment alignment);
 
 // The control holding the mouse capture, if any: it gets every mouse event.
 TControl* GetCaptureControl();

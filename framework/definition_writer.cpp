@@ -7,6 +7,7 @@ void StoreProperties(const TPersistent& object, const std::string& prefix, std::
     auto& mutableObject = const_cast<TPersistent&>(object);
     for (const TPropertyInfo* property : object.ClassInfo().AllProperties()) {
         if (const auto* nested = dynamic_cast<const TObjectPropertyInfo*>(property)) {
+            if (!nested->IsStored(object)) continue;
             if (const TPersistent* inner = nested->Get(mutableObject))
                 StoreProperties(*inner, prefix + property->Name() + ".", out);
         } else if (auto value = property->Stored(object)) {

@@ -1,6 +1,7 @@
 #include "framework/forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/application.h"
 #include "framework/color_idents.h"
@@ -41,6 +42,16 @@ bool Contains(const TControl& control, int32_t x, int32_t y) {
     return x >= origin.X && y >= origin.Y && x < origin.X + control.Width() && y < origin.Y + control.Height();
 }
 
+TControl* ControlOfPeer(const TWinControl& parent, platform::PeerHandle peer) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* control = parent.Controls(i);
+        if (control->Peer() == peer) return control;
+        if (auto* windowed = dynamic_cast<TWinControl*>(control))
+            if (TControl* found = ControlOfPeer(*windowed, peer)) return found;
+    }
+    return nullptr;
+}
+
 void CollectFocusOrder(const TWinControl& parent, std::vector<TWinControl*>& order) {
     for (TWinControl* control : parent.TabList()) {
         order.push_back(control);
@@ -63,6 +74,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) { SetVisible(false); }
 TForm::~TForm() {
     if (OnDestroy) OnDestroy(this);
     if (GetCaptureControl() != nullptr && GetCaptureControl()->ParentForm() == this) SetCaptureControl(nullptr);
+    DestroyPeers();
     if (FHandle != 0) platform::DestroyTopLevelWindow(FHandle);
 }
 
@@ -132,6 +144,7 @@ void TForm::Show() {
             TWinControl::SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
         FHandle = platform::CreateTopLevelWindow(
             BoundsRect(), FBorderStyle == bsNone ? platform::BorderKind::None : platform::BorderKind::Dialog, FCaption);
+        CreatePeers();
     }
     if (OnShow) OnShow(this);
     TControl::SetVisible(true);
@@ -166,7 +179,7 @@ std::vector<TWinControl*> TForm::FocusOrder() const {
 void TForm::FocusControl(TWinControl* control) {
     if (control == FFocused) {
         if (FLeaving != nullptr && control == FLeaving) FFocusKept = true;
-        return;
+        return ShowNativeFocus();
     }
     if (FLeaving != nullptr) return;  // the exit check decides where the focus goes
     if (FFocused != nullptr) {
@@ -176,15 +189,23 @@ void TForm::FocusControl(TWinControl* control) {
             FLeaving->CMExit();
         } catch (...) {
             FLeaving = nullptr;
-            FFocused = control;
-            if (control != nullptr) control->DoEnter();
+            EnterControl(control);
             throw;
         }
         FLeaving = nullptr;
-        if (FFocusKept) return;
+        if (FFocusKept) return ShowNativeFocus();
     }
+    EnterControl(control);
+}
+
+void TForm::EnterControl(TWinControl* control) {
     FFocused = control;
+    ShowNativeFocus();
     if (control != nullptr) control->DoEnter();
+}
+
+void TForm::ShowNativeFocus() const {
+    if (FHandle != 0) platform::FocusPeer(FHandle, FFocused != nullptr ? FFocused->Peer() : 0);
 }
 
 void TForm::SelectNext(bool forward) {
@@ -210,7 +231,9 @@ void TForm::HandleEvent(const platform::Event& event) {
     using platform::EventKind;
     switch (event.Kind) {
     case EventKind::KeyDown: return KeyDownEvent(event.Key, ShiftOf(event.Shift));
-    case EventKind::Char: return CharEvent(event.Char);
+    case EventKind::Char:
+        if (std::exchange(FKeyTaken, false)) return;
+        return CharEvent(event.Char);
     case EventKind::MouseDown:
     case EventKind::MouseUp:
     case EventKind::MouseMove: return MouseEvent(event);
@@ -223,8 +246,8 @@ void TForm::HandleEvent(const platform::Event& event) {
     case EventKind::Resize: return ResizeEvent(event);
     case EventKind::Paint: return Repaint(event.Area);
     case EventKind::CloseRequest: return Close();
-    case EventKind::PeerClick:
-    case EventKind::PeerFocus:
+    case EventKind::PeerClick: return PeerClickEvent(event.Peer);
+    case EventKind::PeerFocus: return PeerFocusEvent(event.Peer);
     case EventKind::MouseWheel:
     case EventKind::Timer:
     case EventKind::Quit: return;
@@ -232,8 +255,12 @@ void TForm::HandleEvent(const platform::Event& event) {
 }
 
 void TForm::KeyDownEvent(uint16_t key, TShiftState shift) {
-    if (key == VK_TAB && !shift.Contains(ssAlt) && !shift.Contains(ssCtrl)) return SelectNext(!shift.Contains(ssShift));
-    if ((key == VK_RETURN || key == VK_ESCAPE) && BroadcastDialogKey(*this, key)) return;
+    FKeyTaken = true;  // before any handler runs: one that raises has still taken the key
+    const bool wanted = FFocused != nullptr && FFocused->WantsKey(key);
+    if (key == VK_TAB && !wanted && !shift.Contains(ssAlt) && !shift.Contains(ssCtrl))
+        return SelectNext(!shift.Contains(ssShift));
+    if ((key == VK_RETURN || key == VK_ESCAPE) && !wanted && BroadcastDialogKey(*this, key)) return;
+    FKeyTaken = false;
     TWinControl* target = FFocused != nullptr ? FFocused : this;
     if (FKeyPreview && target != this) {
         TWinControl::KeyDown(key, shift);
@@ -249,6 +276,20 @@ void TForm::CharEvent(char key) {
         if (key == 0) return;
     }
     target->KeyPress(key);
+}
+
+// The press asked for the focus first; when the exit check of the focused
+// control kept it, or the control cannot take it, the press is void.
+void TForm::PeerClickEvent(platform::PeerHandle peer) {
+    TControl* control = ControlOfPeer(*this, peer);
+    if (control == nullptr || (control->IsWindowed() && control != FFocused)) return;
+    control->PeerClicked();
+}
+
+void TForm::PeerFocusEvent(platform::PeerHandle peer) {
+    auto* control = dynamic_cast<TWinControl*>(ControlOfPeer(*this, peer));
+    if (control != nullptr && control->CanFocus()) FocusControl(control);
+    else ShowNativeFocus();
 }
 
 TControl* TForm::ControlAt(int32_t x, int32_t y) const {

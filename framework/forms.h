@@ -6,7 +6,6 @@
 
 #include "framework/colors.h"
 #include "framework/controls.h"
-#include "framework/font.h"
 #include "platform/Platform.h"
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -55,8 +54,6 @@ public:
     void SetClientHeight(int32_t height) { SetHeight(height); }
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
-    TFont* Font() { return &FFont; }
-    const TFont* Font() const { return &FFont; }
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool preview) { FKeyPreview = preview; }
     TPosition Position() const { return FPosition; }
@@ -108,6 +105,11 @@ protected:
 private:
     void KeyDownEvent(uint16_t key, TShiftState shift);
     void CharEvent(char key);
+    void PeerClickEvent(platform::PeerHandle peer);
+    void PeerFocusEvent(platform::PeerHandle peer);
+    void EnterControl(TWinControl* control);
+    // Puts the platform's keyboard focus where the form's focus is.
+    void ShowNativeFocus() const;
     void MouseEvent(const platform::Event& event);
     TControl* ControlAt(int32_t x, int32_t y) const;
     void Repaint(const TRect& area);
@@ -120,7 +122,6 @@ private:
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     std::string FCaption;
     TColor FColor = clBtnFace;
-    TFont FFont;
     bool FKeyPreview = false;
     TPosition FPosition = poDesigned;
     bool FOldCreateOrder = false;
@@ -132,6 +133,7 @@ private:
     TWinControl* FFocused = nullptr;
     TWinControl* FLeaving = nullptr;
     bool FFocusKept = false;
+    bool FKeyTaken = false;  // by navigation or a dialog key, so its character is dropped
     std::optional<TRect> FPaintingArea;
     std::optional<TRect> FDrawn;
 };

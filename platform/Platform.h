@@ -74,7 +74,7 @@ enum class EventKind {
     Paint,         // Area: the part of the client area to repaint
     Timer,         // TimerId
     CloseRequest,  // the user asked the window manager to close it
-    PeerClick,     // Peer: a button was pressed, or a check box toggled, by the user
+    PeerClick,     // Peer: the user pressed a button or clicked a check box
     PeerFocus,     // Peer: the user asks to move the focus to this control (a click)
     Quit,
 };
@@ -139,42 +139,54 @@ void PostQuit();
 
 // ---- Native dialog controls ----
 // Buttons, check boxes, group boxes, labels and one-line edits drawn by the
-// platform inside a form's window. Keys typed while a control has the focus
-// arrive as KeyDown and Char events of its window; the framework filters them and
-// hands accepted characters back with TypePeerChar.
+// platform inside a form's window. The platform handles no key itself: keys
+// typed while a control has the focus arrive as KeyDown and Char events of its
+// window; the framework filters them and hands accepted characters back with
+// TypePeerChar. A mouse press that asks to focus a control comes as PeerFocus
+// before the PeerClick of the same press.
 
 using PeerHandle = uintptr_t;
 enum class PeerKind { Button, DefaultButton, CheckBox, GroupBox, Label, Edit };
 enum class PeerAlignment { Left, Right, Center };
+enum class PeerCheckState { Unchecked, Checked, Grayed };
 
 struct PeerFont {
     std::string Name;
     int Height = -11;     // pixels; negative: the character height without leading
     uint32_t Color = 0;   // 0x00RRGGBB
     bool Bold = false;
+    bool operator==(const PeerFont&) const = default;
 };
 
-// bounds are in the client coordinates of parent (a group box) or of the window.
+// Created hidden, enabled and empty. bounds are in the client coordinates of
+// parent (a group box) or, with parent 0, of the window. A group box's children
+// are destroyed before it, and every control before its window.
 PeerHandle CreatePeer(WindowHandle window, PeerHandle parent, PeerKind kind, const TRect& bounds);
 void DestroyPeer(PeerHandle peer);
 void SetPeerBounds(PeerHandle peer, const TRect& bounds);
 void SetPeerVisible(PeerHandle peer, bool visible);
 void SetPeerEnabled(PeerHandle peer, bool enabled);
+// An edit's text, or the caption of the others. Setting it leaves the caret at
+// the end, nothing selected.
 void SetPeerText(PeerHandle peer, const std::string& text);
 std::string PeerText(PeerHandle peer);
 void SetPeerFont(PeerHandle peer, const PeerFont& font);
+// Labels and edits.
 void SetPeerAlignment(PeerHandle peer, PeerAlignment alignment);
 void SetPeerWordWrap(PeerHandle peer, bool wrap);
-void SetPeerChecked(PeerHandle peer, bool checked);
-bool PeerChecked(PeerHandle peer);
+// Check boxes: the state shown. A user's click only reports PeerClick; the
+// framework decides the state it leads to and sets it here.
+void SetPeerCheckState(PeerHandle peer, PeerCheckState state);
 // Edits: typed input is cut at maxLength characters (0: no limit).
 void SetPeerMaxLength(PeerHandle peer, int maxLength);
 void SelectAllPeerText(PeerHandle peer);
-// Puts the keyboard focus on the control.
-void FocusPeer(PeerHandle peer);
-// Edits: the platform's own handling of a typed character (inserting it at the
-// caret, or deleting for backspace).
+// Edits: the platform's own handling of a typed character: a printable one
+// replaces the selection or goes in at the caret, backspace deletes, other
+// control characters are ignored.
 void TypePeerChar(PeerHandle peer, char key);
+// Puts the window's keyboard focus on the control, or on the window itself
+// when peer is 0.
+void FocusPeer(WindowHandle window, PeerHandle peer);
 
 // ---- Sound ----
 

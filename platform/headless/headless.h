@@ -34,6 +34,24 @@ struct Window {
     bool visible = false;
     std::vector<uint32_t> pixels;  // the client area: what the screen shows of it
     std::vector<TRect> presented;  // every rectangle put on the screen, in order
+    platform::PeerHandle focusedPeer = 0;  // the control holding the keyboard focus
+};
+
+// A native dialog control as the platform would show it.
+struct Peer {
+    platform::WindowHandle window = 0;
+    platform::PeerHandle parent = 0;
+    platform::PeerKind kind = platform::PeerKind::Label;
+    TRect bounds;
+    bool visible = false;
+    bool enabled = true;
+    std::string text;
+    platform::PeerFont font;
+    platform::PeerAlignment alignment = platform::PeerAlignment::Left;
+    bool wordWrap = false;
+    platform::PeerCheckState checkState = platform::PeerCheckState::Unchecked;
+    int maxLength = 0;
+    bool allSelected = false;  // else nothing is selected and the caret is at the end
 };
 
 struct Machine {
@@ -50,6 +68,8 @@ struct Machine {
     platform::WindowHandle nextWindow = 0x100;
     uintptr_t applicationWindow = 0x42;
     std::vector<uintptr_t> hiddenHandles;
+    std::map<platform::PeerHandle, Peer> peers;
+    platform::PeerHandle nextPeer = 0x1000;
 
     uint64_t now = 0;  // virtual milliseconds; waiting jumps to the next deadline
     uint64_t endOfTime = 24 * 3600 * 1000;  // waiting past it is a test that never ends

@@ -76,6 +76,8 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
 }
 
 void DestroyTopLevelWindow(WindowHandle window) {
+    for (const auto& [handle, peer] : TheMachine().peers)
+        if (peer.window == window) throw std::logic_error("headless: a window destroyed before its controls");
     TheMachine().windows.erase(window);
     TheMachine().queue.ForgetWindow(window);
     if (TheMachine().capture == window) TheMachine().capture = 0;

@@ -1,6 +1,7 @@
 // Top-level windows, input and the event loop on SDL2. Each window's client area
 // is its SDL window surface (0x00RRGGBB, as the framework draws); presenting
-// updates just the given rectangles.
+// updates just the given rectangles. Dialog windows are GTK's: every window
+// call on one goes there, and GTK waits while it owns windows.
 
 #include <SDL.h>
 
@@ -10,8 +11,9 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/linux/event_queue.h"
+#include "platform/linux/gtk_windows.h"
 #include "platform/linux/window_icon.h"
-#include "platform/message_queue.h"
 
 namespace platform {
 namespace {
@@ -23,7 +25,6 @@ struct TSdlWindow {
 
 struct TSdlState {
     std::map<WindowHandle, TSdlWindow> Windows;
-    TMessageQueue Queue;
     int CursorCount = 0;
     WindowHandle Capture = 0;
     unsigned ButtonsDown = 0;
@@ -98,7 +99,7 @@ MouseButton ButtonOf(Uint8 button) {
 void Post(EventKind kind, WindowHandle window, Event event = {}) {
     event.Kind = kind;
     event.Window = window;
-    State().Queue.PostInput(event);
+    EventQueue().PostInput(event);
 }
 
 void WindowEvent(const SDL_WindowEvent& sdl) {
@@ -109,7 +110,7 @@ void WindowEvent(const SDL_WindowEvent& sdl) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Post(EventKind::Activate, window);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Post(EventKind::Deactivate, window);
     case SDL_WINDOWEVENT_EXPOSED:
-        return State().Queue.Invalidate(window, {0, 0, state.Bounds.Right - state.Bounds.Left,
+        return EventQueue().Invalidate(window, {0, 0, state.Bounds.Right - state.Bounds.Left,
                                                  state.Bounds.Bottom - state.Bounds.Top});
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         state.Bounds.Right = state.Bounds.Left + sdl.data1;
@@ -160,7 +161,7 @@ void Translate(const SDL_Event& sdl) {
     case SDL_MOUSEWHEEL: return Post(EventKind::MouseWheel, HandleOf(sdl.wheel.windowID));
     case SDL_QUIT:  // SIGTERM or SIGINT: close every window as if its user had asked
         for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
-        return;
+        return gtk::RequestCloseAll();
     default: return;
     }
 }
@@ -175,29 +176,30 @@ TPoint PrimaryScreenSize() {
 }
 
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+    if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
     EnsureVideo();
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (border == BorderKind::None) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* window = SDL_CreateWindow(caption.c_str(), bounds.Left, bounds.Top, std::max(1, bounds.Right - bounds.Left),
                                           std::max(1, bounds.Bottom - bounds.Top), flags);
     if (window == nullptr) throw EDisplayUnavailable(std::string("Cannot create a window: ") + SDL_GetError());
     SetWindowIconFromResource(window);
-    static WindowHandle next = 1;
-    const WindowHandle handle = next++;
+    const WindowHandle handle = NewWindowHandle();
     State().Windows[handle] = {window, bounds};
     return handle;
 }
 
 void DestroyTopLevelWindow(WindowHandle window) {
+    if (gtk::OwnsWindow(window)) return gtk::DestroyWindow(window);
     auto found = State().Windows.find(window);
     if (found == State().Windows.end()) return;
     SDL_DestroyWindow(found->second.Window);
     State().Windows.erase(found);
-    State().Queue.ForgetWindow(window);
+    EventQueue().ForgetWindow(window);
     if (State().Capture == window) SetMouseCapture(0);
 }
 
 void SetWindowBounds(WindowHandle handle, const TRect& bounds) {
+    if (gtk::OwnsWindow(handle)) return gtk::SetBounds(handle, bounds);
     TSdlWindow& window = Find(handle);
     window.Bounds = bounds;
     SDL_SetWindowPosition(window.Window, bounds.Left, bounds.Top);
@@ -205,6 +207,7 @@ void SetWindowBounds(WindowHandle handle, const TRect& bounds) {
 }
 
 void SetWindowVisible(WindowHandle handle, bool visible) {
+    if (gtk::OwnsWindow(handle)) return gtk::SetVisible(handle, visible);
     TSdlWindow& window = Find(handle);
     if (!visible) return SDL_HideWindow(window.Window);
     SDL_ShowWindow(window.Window);
@@ -214,18 +217,21 @@ void SetWindowVisible(WindowHandle handle, bool visible) {
     SDL_SetWindowInputFocus(window.Window);
 }
 
+// GTK draws a dialog window's face itself: the framework has nothing to paint on.
 TSurface WindowSurface(WindowHandle handle) {
+    if (gtk::OwnsWindow(handle)) return {};
     SDL_Surface* surface = SDL_GetWindowSurface(Find(handle).Window);
     if (surface == nullptr || surface->format->BytesPerPixel != 4) return {};
     return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
 void PresentWindowRect(WindowHandle handle, const TRect& area) {
+    if (gtk::OwnsWindow(handle)) return;
     const SDL_Rect rect{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top};
     SDL_UpdateWindowSurfaceRects(Find(handle).Window, &rect, 1);
 }
 
-void InvalidateWindowRect(WindowHandle window, const TRect& area) { State().Queue.Invalidate(window, area); }
+void InvalidateWindowRect(WindowHandle window, const TRect& area) { EventQueue().Invalidate(window, area); }
 
 void SetMouseCapture(WindowHandle window) {
     State().Capture = window;
@@ -252,30 +258,33 @@ uintptr_t ApplicationWindowHandle() { return 0; }
 void HideWindowByHandle(uintptr_t) {}
 
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
-    State().Queue.StartTimer(id, intervalMs, SDL_GetTicks64());
+    EventQueue().StartTimer(id, intervalMs, QueueTicks());
     return true;
 }
 
-void StopTimer(uint32_t id) { State().Queue.StopTimer(id); }
+void StopTimer(uint32_t id) { EventQueue().StopTimer(id); }
+
+// SDL is asked again at least this often while GTK waits: it reports quit signals.
+constexpr int kSdlPollMs = 50;
 
 Event WaitEvent() {
     for (;;) {
         SDL_Event sdl;
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        const bool sdlVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+        if (sdlVideo)
             while (SDL_PollEvent(&sdl)) Translate(sdl);
-        if (auto event = State().Queue.Take(SDL_GetTicks64())) return *event;
-        const std::optional<uint64_t> deadline = State().Queue.NextDeadline();
-        const uint64_t now = SDL_GetTicks64();
+        if (gtk::HasWindows()) gtk::Iterate(0);
+        if (auto event = EventQueue().Take(QueueTicks())) return *event;
+        const std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+        const uint64_t now = QueueTicks();
         const int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, 1000))
                                      : 1000;
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            SDL_Delay(static_cast<Uint32>(timeout));
-            continue;
-        }
-        if (SDL_WaitEventTimeout(&sdl, timeout)) Translate(sdl);
+        if (gtk::HasWindows()) gtk::Iterate(sdlVideo ? std::min(timeout, kSdlPollMs) : timeout);
+        else if (!sdlVideo) SDL_Delay(static_cast<Uint32>(timeout));
+        else if (SDL_WaitEventTimeout(&sdl, timeout)) Translate(sdl);
     }
 }
 
-void PostQuit() { State().Queue.PostQuit(); }
+void PostQuit() { EventQueue().PostQuit(); }
 
 }  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the SDL and the GTK windows of one run share: one queue in the classic
+// order, one clock for its timers, one numbering of window handles.
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "platform/message_queue.h"
+
+namespace platform {
+
+TMessageQueue& EventQueue();
+uint64_t QueueTicks();  // milliseconds, monotonic
+WindowHandle NewWindowHandle();
+
+}  // namespace platform

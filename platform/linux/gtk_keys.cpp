@@ -1,0 +1,87 @@
+// Keys typed in a dialog window: the framework filters and navigates, so GTK's
+// own handling (typing, Tab, mnemonics, activation) never sees them.
+
+#include "platform/linux/gtk_widgets.h"
+
+namespace platform::gtk {
+namespace {
+
+uint16_t VirtualKey(guint keyval) {
+    const guint lower = gdk_keyval_to_lower(keyval);
+    if (lower >= GDK_KEY_a && lower <= GDK_KEY_z) return static_cast<uint16_t>('A' + (lower - GDK_KEY_a));
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return static_cast<uint16_t>('0' + (keyval - GDK_KEY_0));
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return static_cast<uint16_t>(0x70 + (keyval - GDK_KEY_F1));
+    switch (keyval) {
+    case GDK_KEY_BackSpace: return kKeyBack;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: return kKeyTab;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return kKeyReturn;
+    case GDK_KEY_Escape: return kKeyEscape;
+    case GDK_KEY_space: return kKeySpace;
+    case GDK_KEY_Left: return 0x25;
+    case GDK_KEY_Up: return 0x26;
+    case GDK_KEY_Right: return 0x27;
+    case GDK_KEY_Down: return 0x28;
+    case GDK_KEY_Shift_L:
+    case GDK_KEY_Shift_R: return 0x10;
+    case GDK_KEY_Control_L:
+    case GDK_KEY_Control_R: return 0x11;
+    case GDK_KEY_Alt_L:
+    case GDK_KEY_Alt_R: return 0x12;
+    case GDK_KEY_minus:
+    case GDK_KEY_KP_Subtract: return 0xBD;
+    default: return 0xFF;
+    }
+}
+
+// The character the key types, as the classic keyboard gives it: control
+// letters as codes 1 to 26, nothing for keys that type nothing.
+char TypedChar(const GdkEventKey& key) {
+    switch (key.keyval) {
+    case GDK_KEY_BackSpace: return kKeyBack;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: return kKeyTab;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return kKeyReturn;
+    case GDK_KEY_Escape: return kKeyEscape;
+    default: break;
+    }
+    const guint32 unicode = gdk_keyval_to_unicode(key.keyval);
+    if (unicode == 0 || unicode >= 128) return 0;
+    if ((key.state & GDK_CONTROL_MASK) != 0) {
+        const guint32 lower = unicode | 0x20;
+        return lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - 'a' + 1) : 0;
+    }
+    return static_cast<char>(unicode);
+}
+
+unsigned ShiftOf(guint state) {
+    unsigned shift = 0;
+    if (state & GDK_SHIFT_MASK) shift |= kShiftKey;
+    if (state & GDK_MOD1_MASK) shift |= kAltKey;
+    if (state & GDK_CONTROL_MASK) shift |= kCtrlKey;
+    return shift;
+}
+
+}  // namespace
+
+gboolean KeyPressed(GtkWidget*, GdkEventKey* key, gpointer data) {
+    return Guarded(
+        [&] {
+            const auto window = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+            Event down;
+            down.Key = VirtualKey(key->keyval);
+            down.Shift = ShiftOf(key->state);
+            Post(EventKind::KeyDown, window, down);
+            if (const char typed = TypedChar(*key); typed != 0) {
+                Event character;
+                character.Char = typed;
+                Post(EventKind::Char, window, character);
+            }
+            return TRUE;
+        },
+        TRUE);
+}
+
+}  // namespace platform::gtk

@@ -1,0 +1,153 @@
+// Dialog windows on GTK 3: a fixed-size window whose client area is a GtkFixed,
+// so that controls lie at their definitions' pixel positions.
+
+#include "platform/linux/gtk_windows.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/linux/event_queue.h"
+#include "platform/linux/gtk_style.h"
+#include "platform/linux/gtk_widgets.h"
+
+namespace platform::gtk {
+namespace {
+
+std::map<WindowHandle, TDialogWindow>& Windows() {
+    static std::map<WindowHandle, TDialogWindow> windows;
+    return windows;
+}
+
+std::exception_ptr& HeldException() {
+    static std::exception_ptr held;
+    return held;
+}
+
+void EnsureGtk() {
+    static bool ready = false;
+    if (ready) return;
+    if (!gtk_init_check(nullptr, nullptr)) throw EDisplayUnavailable("Cannot open the display for a dialog");
+    InstallDialogStyle();
+    ready = true;
+}
+
+WindowHandle HandleOf(gpointer data) { return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)); }
+
+gboolean DeleteRequested(GtkWidget*, GdkEvent*, gpointer window) {
+    return Guarded(
+        [&] {
+            Post(EventKind::CloseRequest, HandleOf(window));
+            return TRUE;  // the framework decides whether the window goes
+        },
+        TRUE);
+}
+
+gboolean FocusIn(GtkWidget*, GdkEventFocus*, gpointer window) {
+    return Guarded(
+        [&] {
+            Post(EventKind::Activate, HandleOf(window));
+            return FALSE;
+        },
+        FALSE);
+}
+
+gboolean FocusOut(GtkWidget*, GdkEventFocus*, gpointer window) {
+    return Guarded(
+        [&] {
+            Post(EventKind::Deactivate, HandleOf(window));
+            return FALSE;
+        },
+        FALSE);
+}
+
+gboolean TimeoutReached(gpointer fired) {
+    *static_cast<bool*>(fired) = true;
+    return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+TDialogWindow& FindWindow(WindowHandle window) {
+    auto found = Windows().find(window);
+    if (found == Windows().end()) throw std::logic_error("no such dialog window");
+    return found->second;
+}
+
+void Post(EventKind kind, WindowHandle window, Event event) {
+    event.Kind = kind;
+    event.Window = window;
+    EventQueue().PostInput(event);
+}
+
+void HoldException(std::exception_ptr error) {
+    if (!HeldException()) HeldException() = std::move(error);
+}
+
+bool OwnsWindow(WindowHandle window) { return Windows().contains(window); }
+
+bool HasWindows() { return !Windows().empty(); }
+
+WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
+    EnsureGtk();
+    const WindowHandle handle = NewWindowHandle();
+    TDialogWindow dialog;
+    dialog.Window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(dialog.Window), caption.c_str());
+    gtk_window_set_resizable(GTK_WINDOW(dialog.Window), FALSE);
+    gtk_window_set_type_hint(GTK_WINDOW(dialog.Window), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_style_context_add_class(gtk_widget_get_style_context(dialog.Window), kDialogClass);
+    SetIconFromResource(GTK_WINDOW(dialog.Window));
+    dialog.Fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(dialog.Window), dialog.Fixed);
+    gtk_widget_show(dialog.Fixed);
+    const gpointer data = reinterpret_cast<gpointer>(handle);
+    g_signal_connect(dialog.Window, "delete-event", G_CALLBACK(DeleteRequested), data);
+    g_signal_connect(dialog.Window, "focus-in-event", G_CALLBACK(FocusIn), data);
+    g_signal_connect(dialog.Window, "focus-out-event", G_CALLBACK(FocusOut), data);
+    g_signal_connect(dialog.Window, "key-press-event", G_CALLBACK(KeyPressed), data);
+    Windows()[handle] = dialog;
+    SetBounds(handle, bounds);
+    return handle;
+}
+
+void DestroyWindow(WindowHandle window) {
+    auto found = Windows().find(window);
+    if (found == Windows().end()) return;
+    gtk_widget_destroy(found->second.Window);
+    Windows().erase(found);
+    EventQueue().ForgetWindow(window);
+}
+
+void SetBounds(WindowHandle window, const TRect& bounds) {
+    TDialogWindow& dialog = FindWindow(window);
+    gtk_widget_set_size_request(dialog.Fixed, std::max(1, bounds.Right - bounds.Left),
+                                std::max(1, bounds.Bottom - bounds.Top));
+    gtk_window_move(GTK_WINDOW(dialog.Window), bounds.Left, bounds.Top);
+}
+
+void SetVisible(WindowHandle window, bool visible) {
+    GtkWidget* widget = FindWindow(window).Window;
+    if (!visible) return gtk_widget_hide(widget);
+    gtk_widget_show(widget);
+    gtk_window_present(GTK_WINDOW(widget));
+}
+
+void RequestCloseAll() {
+    for (const auto& [handle, window] : Windows()) Post(EventKind::CloseRequest, handle);
+}
+
+void Iterate(int timeoutMs) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    if (timeoutMs > 0 && !EventQueue().HasInput()) {
+        bool fired = false;
+        const guint timer = g_timeout_add(static_cast<guint>(timeoutMs), TimeoutReached, &fired);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!fired) g_source_remove(timer);
+    }
+    if (HeldException()) std::rethrow_exception(std::exchange(HeldException(), nullptr));
+}
+
+}  // namespace platform::gtk
