@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Platform.h"
 #include "platform/linux/window_icon.h"
+#include "platform/linux/x11_display.h"
 #include "platform/message_queue.h"
 
 namespace platform {
@@ -26,8 +28,13 @@ struct TSdlState {
     TMessageQueue Queue;
     int CursorCount = 0;
     WindowHandle Capture = 0;
-    unsigned ButtonsDown = 0;
+    std::optional<int32_t> WatchedHost;
+    uint64_t NextHostCheck = 0;
 };
+
+// Each look at the host is a round trip to the X server; twice a second is
+// soon enough for a preview whose dialog has gone.
+constexpr uint64_t kHostCheckMs = 500;
 
 TSdlState& State() {
     static TSdlState state;
@@ -125,6 +132,20 @@ void WindowEvent(const SDL_WindowEvent& sdl) {
     }
 }
 
+// As if the user had asked each window to close.
+void CloseEveryWindow() {
+    for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
+}
+
+void CheckWatchedHost(uint64_t now) {
+    TSdlState& state = State();
+    if (!state.WatchedHost || now < state.NextHostCheck) return;
+    state.NextHostCheck = now + kHostCheckMs;
+    if (ForeignWindowExists(*state.WatchedHost)) return;
+    state.WatchedHost.reset();
+    CloseEveryWindow();
+}
+
 // Mouse events go to the capturing window when there is one.
 WindowHandle MouseTarget(Uint32 sdlWindowId) {
     return State().Capture != 0 ? State().Capture : HandleOf(sdlWindowId);
@@ -158,9 +179,8 @@ void Translate(const SDL_Event& sdl) {
         event.Shift = ShiftOf(SDL_GetModState());
         return Post(EventKind::MouseMove, MouseTarget(sdl.motion.windowID), event);
     case SDL_MOUSEWHEEL: return Post(EventKind::MouseWheel, HandleOf(sdl.wheel.windowID));
-    case SDL_QUIT:  // SIGTERM or SIGINT: close every window as if its user had asked
-        for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
-        return;
+    case SDL_QUIT:  // SIGTERM or SIGINT
+        return CloseEveryWindow();
     default: return;
     }
 }
@@ -251,6 +271,11 @@ uintptr_t ApplicationWindowHandle() { return 0; }
 
 void HideWindowByHandle(uintptr_t) {}
 
+void CloseWhenForeignWindowGoes(int32_t handle) {
+    State().WatchedHost = handle;
+    State().NextHostCheck = SDL_GetTicks64() + kHostCheckMs;
+}
+
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
     State().Queue.StartTimer(id, intervalMs, SDL_GetTicks64());
     return true;
@@ -263,8 +288,10 @@ Event WaitEvent() {
         SDL_Event sdl;
         if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
             while (SDL_PollEvent(&sdl)) Translate(sdl);
+        CheckWatchedHost(SDL_GetTicks64());
         if (auto event = State().Queue.Take(SDL_GetTicks64())) return *event;
-        const std::optional<uint64_t> deadline = State().Queue.NextDeadline();
+        std::optional<uint64_t> deadline = State().Queue.NextDeadline();
+        if (State().WatchedHost && (!deadline || State().NextHostCheck < *deadline)) deadline = State().NextHostCheck;
         const uint64_t now = SDL_GetTicks64();
         const int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, 1000))
                                      : 1000;
