@@ -29,6 +29,8 @@ int RunMainBlock(const TStartupForms& forms) {
         saver->SetTop(PreviewRect.Top);
         saver->SetWidth(PreviewRect.Right - PreviewRect.Left);
         saver->SetHeight(PreviewRect.Bottom - PreviewRect.Top);
+        // Not a child of the host, so it would outlive the dialog, sound and all.
+        platform::CloseWhenForeignWindowGoes(previewHandle);
         break;
     }
     }

@@ -125,6 +125,9 @@ uintptr_t ApplicationWindowHandle();
 void HideWindowByHandle(uintptr_t handle);
 // The outer rectangle of any window on the display; false when there is none.
 bool ForeignWindowRect(int32_t handle, TRect& rect);
+// From now on, once that window is gone, every window of the program gets a
+// close request as if its user had asked (noticed within about half a second).
+void CloseWhenForeignWindowGoes(int32_t handle);
 
 // Timers tick through the event loop, never twice in a row for one timer: a late
 // timer fires once and counts its next interval from then. False when refused.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ struct Machine {
 
     TPoint screenSize{1024, 768};
     std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle
+    std::map<int32_t, uint64_t> foreignWindowEnds;  // when some of them go away
+    std::optional<int32_t> watchedForeignWindow;     // its end closes every window
     std::map<platform::WindowHandle, Window> windows;
     platform::WindowHandle nextWindow = 0x100;
     uintptr_t applicationWindow = 0x42;

@@ -30,6 +30,24 @@ headless::Window& WindowOf(WindowHandle window) {
     return found->second;
 }
 
+// Foreign windows go at their time; once the watched one is gone, every window
+// of the program is asked to close.
+void EndForeignWindows(headless::Machine& machine) {
+    std::erase_if(machine.foreignWindowEnds, [&machine](const auto& end) {
+        if (end.second > machine.now) return false;
+        machine.foreignWindows.erase(end.first);
+        return true;
+    });
+    if (!machine.watchedForeignWindow || machine.foreignWindows.contains(*machine.watchedForeignWindow)) return;
+    machine.watchedForeignWindow.reset();
+    for (const auto& [handle, window] : machine.windows) {
+        Event close;
+        close.Kind = EventKind::CloseRequest;
+        close.Window = handle;
+        machine.queue.PostInput(close);
+    }
+}
+
 void SizePixels(headless::Window& window) {
     const TRect& b = window.bounds;
     window.pixels.assign(static_cast<size_t>(std::max(0, b.Right - b.Left)) * std::max(0, b.Bottom - b.Top), 0);
@@ -139,6 +157,8 @@ bool ForeignWindowRect(int32_t handle, TRect& rect) {
     return true;
 }
 
+void CloseWhenForeignWindowGoes(int32_t handle) { TheMachine().watchedForeignWindow = handle; }
+
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
     if (TheMachine().timersRefused) return false;
     TheMachine().queue.StartTimer(id, intervalMs, TheMachine().now);
@@ -155,9 +175,12 @@ Event WaitEvent() {
             machine.queue.PostInput(script.begin()->second);
             script.erase(script.begin());
         }
+        EndForeignWindows(machine);
         if (auto event = machine.queue.Take(machine.now)) return *event;
         std::optional<uint64_t> next = machine.queue.NextDeadline();
         if (!script.empty() && (!next || script.begin()->first < *next)) next = script.begin()->first;
+        for (const auto& [handle, end] : machine.foreignWindowEnds)
+            if (!next || end < *next) next = end;
         if (!next) throw std::logic_error("headless: the event loop waits for nothing that will ever come");
         if (*next > machine.endOfTime) throw std::logic_error("headless: the event loop runs past the end of time");
         machine.now = std::max(machine.now, *next);

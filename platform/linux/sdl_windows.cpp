@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/linux/event_queue.h"
 #include "platform/linux/gtk_windows.h"
 #include "platform/linux/window_icon.h"
+#include "platform/linux/x11_display.h"
 
 namespace platform {
 namespace {
@@ -27,8 +29,13 @@ struct TSdlState {
     std::map<WindowHandle, TSdlWindow> Windows;
     int CursorCount = 0;
     WindowHandle Capture = 0;
-    unsigned ButtonsDown = 0;
+    std::optional<int32_t> WatchedHost;
+    uint64_t NextHostCheck = 0;
 };
+
+// Each look at the host is a round trip to the X server; twice a second is
+// soon enough for a preview whose dialog has gone.
+constexpr uint64_t kHostCheckMs = 500;
 
 TSdlState& State() {
     static TSdlState state;
@@ -126,6 +133,21 @@ void WindowEvent(const SDL_WindowEvent& sdl) {
     }
 }
 
+// As if the user had asked each window to close.
+void CloseEveryWindow() {
+    for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
+    gtk::RequestCloseAll();
+}
+
+void CheckWatchedHost(uint64_t now) {
+    TSdlState& state = State();
+    if (!state.WatchedHost || now < state.NextHostCheck) return;
+    state.NextHostCheck = now + kHostCheckMs;
+    if (ForeignWindowExists(*state.WatchedHost)) return;
+    state.WatchedHost.reset();
+    CloseEveryWindow();
+}
+
 // Mouse events go to the capturing window when there is one.
 WindowHandle MouseTarget(Uint32 sdlWindowId) {
     return State().Capture != 0 ? State().Capture : HandleOf(sdlWindowId);
@@ -160,8 +182,7 @@ void Translate(const SDL_Event& sdl) {
         return Post(EventKind::MouseMove, MouseTarget(sdl.motion.windowID), event);
     case SDL_MOUSEWHEEL: return Post(EventKind::MouseWheel, HandleOf(sdl.wheel.windowID));
     case SDL_QUIT:  // SIGTERM or SIGINT: close every window as if its user had asked
-        for (const auto& [handle, window] : State().Windows) Post(EventKind::CloseRequest, handle);
-        return gtk::RequestCloseAll();
+        return CloseEveryWindow();
     default: return;
     }
 }
@@ -257,6 +278,11 @@ uintptr_t ApplicationWindowHandle() { return 0; }
 
 void HideWindowByHandle(uintptr_t) {}
 
+void CloseWhenForeignWindowGoes(int32_t handle) {
+    State().WatchedHost = handle;
+    State().NextHostCheck = QueueTicks() + kHostCheckMs;
+}
+
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
     EventQueue().StartTimer(id, intervalMs, QueueTicks());
     return true;
@@ -274,8 +300,10 @@ Event WaitEvent() {
         if (sdlVideo)
             while (SDL_PollEvent(&sdl)) Translate(sdl);
         if (gtk::HasWindows()) gtk::Iterate(0);
+        CheckWatchedHost(QueueTicks());
         if (auto event = EventQueue().Take(QueueTicks())) return *event;
-        const std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+        std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+        if (State().WatchedHost && (!deadline || State().NextHostCheck < *deadline)) deadline = State().NextHostCheck;
         const uint64_t now = QueueTicks();
         const int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, 1000))
                                      : 1000;

@@ -1,8 +1,10 @@
 // What SDL does not offer: the rectangle of another program's window (the
-// preview host) and the default beep, straight from Xlib.
+// preview host), whether it is still there, and the default beep, straight
+// from Xlib.
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
+#include "platform/linux/x11_display.h"
 
 #include <X11/Xlib.h>
 
@@ -17,21 +19,32 @@ Display* TheDisplay() {
 // A window id that names nothing must not end the program.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-}  // namespace
-
-bool ForeignWindowRect(int32_t handle, TRect& rect) {
+// The attributes and root position of a window; false when it names none.
+bool QueryWindow(int32_t handle, XWindowAttributes& attributes, int& x, int& y) {
     Display* display = TheDisplay();
     if (display == nullptr || handle == 0) return false;
     auto previous = XSetErrorHandler(IgnoreXError);
-    XWindowAttributes attributes{};
     const Window window = static_cast<Window>(static_cast<uint32_t>(handle));
-    int x = 0, y = 0;
     Window child = 0;
     const bool found = XGetWindowAttributes(display, window, &attributes) != 0 &&
                        XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
     XSync(display, False);
     XSetErrorHandler(previous);
-    if (!found) return false;
+    return found;
+}
+
+}  // namespace
+
+bool ForeignWindowExists(int32_t handle) {
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    return QueryWindow(handle, attributes, x, y);
+}
+
+bool ForeignWindowRect(int32_t handle, TRect& rect) {
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    if (!QueryWindow(handle, attributes, x, y)) return false;
     rect = {x - attributes.border_width, y - attributes.border_width, x + attributes.width + attributes.border_width,
             y + attributes.height + attributes.border_width};
     return true;

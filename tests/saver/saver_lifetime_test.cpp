@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/main_block.h"
@@ -13,17 +14,20 @@
 
 namespace {
 
-int RunFullScreen(const platform::Event& ending) {
-    headless::Machine& machine = headless::TheMachine();
-    machine.arguments = {"/s"};
-    platform::Event event = ending;
-    event.Window = machine.nextWindow;  // the saver's, once it exists
-    headless::ScriptInput(1000, event);
+int RunSaver(const std::vector<std::string>& arguments) {
+    headless::TheMachine().arguments = arguments;
     return RunMainBlock({[] { FAIL() << "no setup dialog in this mode"; },
                          []() -> TForm* {
                              Application->CreateForm(SaverForm);
                              return SaverForm;
                          }});
+}
+
+int RunFullScreen(const platform::Event& ending) {
+    platform::Event event = ending;
+    event.Window = headless::TheMachine().nextWindow;  // the saver's, once it exists
+    headless::ScriptInput(1000, event);
+    return RunSaver({"/s"});
 }
 
 TEST(SaverLifetime, AKeyOrAButtonEndsTheRunWithStatusZeroAndPutsEverythingBack) {
@@ -63,6 +67,20 @@ TEST(SaverLifetime, WithTheSoundOffItPlaysNothingButStillStops) {
     const std::vector<headless::SoundCall>& calls = headless::TheMachine().soundCalls;
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].image, nullptr);
+}
+
+TEST(SaverLifetime, APreviewEndsByItselfOnceItsHostWindowIsGone) {
+    headless::ResetMachine();
+    headless::Machine& machine = headless::TheMachine();
+    machine.foreignWindows[1234] = {100, 50, 252, 162};
+    machine.foreignWindowEnds[1234] = 2000;
+    TApplication application;
+    ASSERT_EQ(RunSaver({"/p", "1234"}), 0);
+    EXPECT_EQ(machine.now, 2000u) << "ended when the host went, not before";
+    EXPECT_FALSE(SaverForm->Timer1->Enabled()) << "closed as a user closes it";
+    EXPECT_EQ(machine.cursorCount, 0);
+    ASSERT_FALSE(machine.soundCalls.empty());
+    EXPECT_EQ(machine.soundCalls.back().image, nullptr);
 }
 
 }  // namespace
