@@ -81,6 +81,24 @@ void Apply(PeerHandle handle) {
         if (state.Parent == handle) Apply(child);
 }
 
+// Around their text the labels, boxes and buttons show the forms' own colour,
+// the classic button face the framework paints, not the system's.
+COLORREF FaceColor() { return static_cast<COLORREF>(ColorToRGB(clBtnFace)); }
+
+HBRUSH FaceBrush() {
+    static const HBRUSH brush = CreateSolidBrush(FaceColor());
+    return brush;
+}
+
+// The form clips its children out of its own painting, so the group box paints
+// its inside; it lies below its controls, which it leaves alone.
+LRESULT EraseGroupBox(HWND hwnd, HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, FaceBrush());
+    return 1;
+}
+
 DWORD KindStyle(PeerKind kind) {
     switch (kind) {
     case PeerKind::Button: return BS_PUSHBUTTON;
@@ -126,6 +144,9 @@ LRESULT ControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
     case WM_CHAR: return win32::FormWindowProc(peer.Form, message, wParam, lParam);
     case WM_KEYUP: return 0;
+    case WM_ERASEBKGND:
+        if (peer.Kind == PeerKind::GroupBox) return EraseGroupBox(hwnd, reinterpret_cast<HDC>(wParam));
+        break;
     case WM_CONTEXTMENU: return 0;  // its paste would pass the framework by
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -169,18 +190,14 @@ void ControlCommand(HWND control, WORD code) {
     QueueEvent(event);
 }
 
-// Around their text the labels, boxes and buttons show the forms' own colour,
-// the classic button face the framework paints, not the system's.
 LRESULT ControlColor(HWND form, UINT message, HDC dc, HWND control) {
     auto found = Peers().find(PeerOfHwnd(control));
     const LRESULT system = DefWindowProcA(form, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
     if (found == Peers().end()) return system;
     SetTextColor(dc, found->second.TextColor);
     if (message == WM_CTLCOLOREDIT) return system;
-    static const COLORREF face = static_cast<COLORREF>(ColorToRGB(clBtnFace));
-    static const HBRUSH brush = CreateSolidBrush(face);
-    SetBkColor(dc, face);
-    return reinterpret_cast<LRESULT>(brush);
+    SetBkColor(dc, FaceColor());
+    return reinterpret_cast<LRESULT>(FaceBrush());
 }
 
 }  // namespace win32
@@ -189,7 +206,7 @@ PeerHandle CreatePeer(WindowHandle window, PeerHandle parent, PeerKind kind, con
     if (parent != 0) PeerOf(parent);
     const HWND form = win32::HwndOf(window);
     const HWND hwnd = CreateWindowExA(kind == PeerKind::Edit ? WS_EX_CLIENTEDGE : 0, KindClass(kind), "",
-                                      WS_CHILD | KindStyle(kind), 0, 0, 0, 0, form, nullptr,
+                                      WS_CHILD | WS_CLIPSIBLINGS | KindStyle(kind), 0, 0, 0, 0, form, nullptr,
                                       GetModuleHandleA(nullptr), nullptr);
     if (hwnd == nullptr) throw EDisplayUnavailable("Cannot create a dialog control");
     const PeerHandle handle = PeerOfHwnd(hwnd);
@@ -198,9 +215,11 @@ PeerHandle CreatePeer(WindowHandle window, PeerHandle parent, PeerKind kind, con
     peer.Kind = kind;
     peer.Parent = parent;
     peer.Bounds = bounds;
-    if (kind != PeerKind::Label && kind != PeerKind::GroupBox)
+    if (kind != PeerKind::Label)
         peer.Original = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    // Later controls lie above: a group box's controls above the box.
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Apply(handle);
     win32::RaiseKeptCallbackError();
     return handle;
