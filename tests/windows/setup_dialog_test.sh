@@ -7,7 +7,8 @@ source "$(dirname "$0")/wine.sh"
 start_wine
 failures=0
 
-# run_case <name> <argument or ""> <stored file or ""> <expected file or ""> <keys...>
+# run_case <name> <argument or ""> <stored file or ""> <expected file or ""> <steps...>
+# A step is keys for xdotool, or click:X,Y for a click at those client coordinates.
 run_case() {
     local name=$1 argument=$2 stored=$3 expected=$4
     shift 4
@@ -28,9 +29,13 @@ run_case() {
         screenshot "$shot"
         shot=
     fi
-    for keys in "$@"; do
-        xdotool key --delay 50 $keys
-        sleep 0.1
+    for step in "$@"; do
+        if [[ $step =~ ^click:([0-9]+),([0-9]+)$ ]]; then
+            xdotool mousemove --sync --window "$window" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
+        else
+            xdotool key --delay 50 $step
+        fi
+        sleep 0.3
     done
     wait_for_exit "$pid" 20
     local got
@@ -47,6 +52,7 @@ run_case ok_at_once "" "" "[Wintrel]\nSound=0\nSpeed=10" Return
 run_case typed_99_tab_enter /c "" "[Wintrel]\nSound=1\nSpeed=50" \
     "Tab Tab" space Tab "BackSpace BackSpace" "9 9" Tab Return
 run_case letters_dropped /c "" "[Wintrel]\nSound=0\nSpeed=7" "Tab Tab Tab" "BackSpace BackSpace" "a ctrl+v 7 plus" Return
+run_case clicks /c "" "[Wintrel]\nSound=1\nSpeed=10" click:112,73 click:264,46
 run_case escape_writes_nothing /c "; mine\r\n[Wintrel]\r\nSound = 1\r\n" "; mine\n[Wintrel]\nSound = 1" \
     "Tab Tab Tab" "4 2" Escape
 exit $((failures != 0))
