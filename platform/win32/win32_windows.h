@@ -35,6 +35,10 @@ void RaiseKeptCallbackError();
 bool ResizeWindowSurface(HWND hwnd, int width, int height);
 void DestroyWindowSurface(HWND hwnd);
 
+// The dialog controls' notes to their form: a button's click, their colours.
+void ControlCommand(HWND control, WORD code);
+LRESULT ControlColor(HWND form, UINT message, HDC dc, HWND control);
+
 // The cursor that the form windows show while the pointer is over them.
 HCURSOR CurrentCursor();
 

@@ -96,6 +96,11 @@ LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetCursor(CurrentCursor());
         return TRUE;
     case WM_CLOSE: Queue(EventKind::CloseRequest, hwnd); return 0;
+    case WM_COMMAND: ControlCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        return ControlColor(hwnd, message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_NCDESTROY:
         DestroyWindowSurface(hwnd);
         ForgetQueuedEvents(HandleOf(hwnd));

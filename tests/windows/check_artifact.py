@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a Windows build of the saver from its bytes alone: a GUI executable of
 the expected kind that imports only system DLLs, with its icon, description,
-name, version and scene files as resources, and no elevation manifest.
+name, version, scene files and setup form as resources, and no elevation manifest.
 
 usage: check_artifact.py <Wintrel.scr> <i686|x86_64> <source root>
 """
@@ -136,7 +136,7 @@ def main():
     expect(not any(b"requestedExecutionLevel" in data for data in manifests),
            "a manifest asks for an execution level")
 
-    for file in sorted((root / "saver").glob("*")):
+    for file in sorted([*(root / "saver").glob("*"), *(root / "setup").glob("*")]):
         if file.suffix in (".def", ".bmp", ".wav"):
             name = file.name.upper().replace(".", "_")
             expect(resources.get((RT_RCDATA, name)) == file.read_bytes(), f"{name} is missing or differs from its file")

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The setup dialog under wine64: keys typed into it, then CONTROL.INI.
+# Usage: setup_dialog_test.sh <saver> <tools> <background> [screenshot.png]
+set -u
+saver=$1 shot=${4:-}
+source "$(dirname "$0")/wine.sh"
+start_wine
+failures=0
+
+# run_case <name> <argument or ""> <stored file or ""> <expected file or ""> <steps...>
+# A step is keys for xdotool, or click:X,Y for a click at those client coordinates.
+run_case() {
+    local name=$1 argument=$2 stored=$3 expected=$4
+    shift 4
+    rm -f "$WINDOWS_DIR/CONTROL.INI"
+    [ -n "$stored" ] && printf '%b' "$stored" >"$WINDOWS_DIR/CONTROL.INI"
+    start_program pid "$saver" $argument
+    local window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Setup$' 2>/dev/null | head -n 1)
+    if [ -z "$window" ]; then
+        echo "FAIL $name: no dialog appeared"
+        failures=$((failures + 1))
+        wineserver -k
+        return
+    fi
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    if [ -n "$shot" ]; then
+        screenshot "$shot"
+        shot=
+    fi
+    for step in "$@"; do
+        if [[ $step =~ ^click:([0-9]+),([0-9]+)$ ]]; then
+            xdotool mousemove --sync --window "$window" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
+        else
+            xdotool key --delay 50 $step
+        fi
+        sleep 0.3
+    done
+    wait_for_exit "$pid" 20
+    local got
+    got=$(tr -d '\r' <"$WINDOWS_DIR/CONTROL.INI" 2>/dev/null || echo "(no file)")
+    if [ "$STATUS" != 0 ] || [ "$got" != "$(printf '%b' "$expected")" ]; then
+        echo "FAIL $name: status $STATUS, CONTROL.INI:"
+        echo "$got"
+        failures=$((failures + 1))
+        [ "$STATUS" = running ] && wineserver -k
+    fi
+}
+
+run_case ok_at_once "" "" "[Wintrel]\nSound=0\nSpeed=10" Return
+run_case typed_99_tab_enter /c "" "[Wintrel]\nSound=1\nSpeed=50" \
+    "Tab Tab" space Tab "BackSpace BackSpace" "9 9" Tab Return
+run_case letters_dropped /c "" "[Wintrel]\nSound=0\nSpeed=7" "Tab Tab Tab" "BackSpace BackSpace" "a ctrl+v 7 plus" Return
+run_case clicks /c "" "[Wintrel]\nSound=1\nSpeed=10" click:112,73 click:264,46
+run_case escape_writes_nothing /c "; mine\r\n[Wintrel]\r\nSound = 1\r\n" "; mine\n[Wintrel]\nSound = 1" \
+    "Tab Tab Tab" "4 2" Escape
+exit $((failures != 0))
