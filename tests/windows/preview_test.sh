@@ -41,17 +41,14 @@ convert "$WINE_WORK/preview.png" -crop $((width + 2))x$((height + 2))+$((left - 
 [ "$(colours "$WINE_WORK/ring.png")" = 1 ] && [ "$(magenta_pixels "$WINE_WORK/ring.png")" = 0 ] ||
     fail "the preview reaches beyond the host's rectangle"
 
-# The host is never looked at again: the preview outlives it.
-kill "$host"
-wait_for_exit "$host" 20
-sleep 1
-screenshot "$WINE_WORK/orphan.png"
-inside "$WINE_WORK/orphan.png" "$WINE_WORK/orphan_area.png"
-kill -0 "$pid" 2>/dev/null && [ "$(colours "$WINE_WORK/orphan_area.png")" -gt 200 ] ||
-    fail "the preview did not outlive its host window"
-
 # Without a window manager the keys go where the pointer is; in the preview a
 # moving mouse ends nothing.
-xdotool mousemove $((left + width / 2)) $((top + height / 2)) sleep 0.5 key a
+xdotool mousemove $((left + width / 2)) $((top + height / 2)) sleep 0.5 mousemove $((left + width / 2 + 20)) $((top + height / 2 + 20))
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "a moving mouse ended the preview"
+
+# Once its host is gone nobody can see the preview: it closes by itself.
+kill "$host"
+wait_for_exit "$host" 20
 wait_for_exit "$pid" 20
-[ "$STATUS" = 0 ] || fail "after a key the preview's status is $STATUS, wanted 0"
+[ "$STATUS" = 0 ] || fail "after its host went the preview's status is $STATUS, wanted 0"
