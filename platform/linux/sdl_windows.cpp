@@ -29,6 +29,7 @@ struct TSdlState {
     std::map<WindowHandle, TSdlWindow> Windows;
     int CursorCount = 0;
     WindowHandle Capture = 0;
+    WindowHandle Active = 0;
     std::optional<int32_t> WatchedHost;
     uint64_t NextHostCheck = 0;
 };
@@ -46,6 +47,11 @@ void EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's own X surface, put on screen a rectangle at a time. SDL's
+    // default here is an OpenGL texture (llvmpipe on a plain X server), which
+    // recreates the window at the first surface call and uploads every pixel
+    // on each present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw EDisplayUnavailable(std::string("Cannot open the display: ") + SDL_GetError());
 }
@@ -109,13 +115,21 @@ void Post(EventKind kind, WindowHandle window, Event event = {}) {
     EventQueue().PostInput(event);
 }
 
+void Activate(WindowHandle window) {
+    if (State().Active == window) return;
+    State().Active = window;
+    Post(EventKind::Activate, window);
+}
+
 void WindowEvent(const SDL_WindowEvent& sdl) {
     const WindowHandle window = HandleOf(sdl.windowID);
     if (window == 0) return;
     TSdlWindow& state = Find(window);
     switch (sdl.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Post(EventKind::Activate, window);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Post(EventKind::Deactivate, window);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Activate(window);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (State().Active == window) State().Active = 0;
+        return Post(EventKind::Deactivate, window);
     case SDL_WINDOWEVENT_EXPOSED:
         return EventQueue().Invalidate(window, {0, 0, state.Bounds.Right - state.Bounds.Left,
                                                  state.Bounds.Bottom - state.Bounds.Top});
@@ -217,6 +231,7 @@ void DestroyTopLevelWindow(WindowHandle window) {
     State().Windows.erase(found);
     EventQueue().ForgetWindow(window);
     if (State().Capture == window) SetMouseCapture(0);
+    if (State().Active == window) State().Active = 0;
 }
 
 void SetWindowBounds(WindowHandle handle, const TRect& bounds) {
@@ -236,6 +251,10 @@ void SetWindowVisible(WindowHandle handle, bool visible) {
     // Without a window manager nothing else gives a window the focus, and the
     // form would never hear that it is active.
     SDL_SetWindowInputFocus(window.Window);
+    // Active at once, as a shown window is on Windows: the pointer's position,
+    // which SDL reports as the window appears under it, then comes after the
+    // activation and is the first one the form sees.
+    Activate(handle);
 }
 
 // GTK draws a dialog window's face itself: the framework has nothing to paint on.
