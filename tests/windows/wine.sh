@@ -20,7 +20,17 @@ start_wine() {
     WINE_WORK=$(mktemp -d)
     trap stop_wine EXIT
     export WINEPREFIX=$WINE_WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    timeout 120 wine wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+    # Making a prefix on a busy machine now and then fails; a second try is
+    # about the machine, not the saver.
+    local status
+    for _ in 1 2; do
+        status=0
+        timeout 120 wine wineboot -i >"$WINE_WORK/wineboot.log" 2>&1 || status=$?
+        [ "$status" = 0 ] && break
+        wineserver -k 2>/dev/null
+        rm -rf "$WINEPREFIX"
+    done
+    [ "$status" = 0 ] || fail "wineboot could not make the prefix (status $status): $(tail -n 5 "$WINE_WORK/wineboot.log")"
     WINDOWS_DIR=$WINEPREFIX/drive_c/windows
 }
 
