@@ -93,6 +93,8 @@ LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL: Queue(EventKind::MouseWheel, hwnd); return 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT) return DefWindowProcA(hwnd, message, wParam, lParam);
+        // Over a control the arrow gives way to the control's own (an edit's I-beam).
+        if (reinterpret_cast<HWND>(wParam) != hwnd && CurrentCursor() == LoadCursorA(nullptr, IDC_ARROW)) return FALSE;
         SetCursor(CurrentCursor());
         return TRUE;
     case WM_CLOSE: Queue(EventKind::CloseRequest, hwnd); return 0;
