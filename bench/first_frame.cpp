@@ -1,0 +1,58 @@
+// Time from starting a program to its first frame on the screen: the root
+// window's pixel at a point is polled until it turns from black to any colour.
+//   first_frame <x> <y> <program> [arguments...]
+// Prints the milliseconds and leaves the program running; its pid goes to stderr.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double Seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+unsigned long RootPixel(Display* display, int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: first_frame <x> <y> <program> [arguments...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "first_frame: no display\n");
+        return 1;
+    }
+    const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
+    const double started = Seconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+    std::fprintf(stderr, "%d\n", static_cast<int>(child));
+    while (RootPixel(display, x, y) == 0) {
+        if (Seconds() - started > 10) {
+            std::fprintf(stderr, "first_frame: nothing drawn within 10 s\n");
+            return 1;
+        }
+        usleep(500);
+    }
+    std::printf("%.0f\n", (Seconds() - started) * 1000);
+    return 0;
+}
