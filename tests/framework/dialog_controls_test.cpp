@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/application.h"
+#include "tests/typed_keys.h"
 #include "framework/buttons.h"
 #include "framework/check_box.h"
 #include "framework/definition_reader.h"
@@ -130,22 +131,11 @@ protected:
         application->DispatchEvent(event);
     }
 
-    // A key as the platform reports it: the key going down, then what it types.
     void Press(uint16_t key, char typed, unsigned shift = 0) {
-        platform::Event down;
-        down.Kind = platform::EventKind::KeyDown;
-        down.Key = key;
-        down.Shift = shift;
-        Send(down);
-        platform::Event character;
-        character.Kind = platform::EventKind::Char;
-        character.Char = typed;
-        Send(character);
+        PressKey(*application, form->Handle(), key, typed, shift);
     }
 
-    void Type(const std::string& text) {
-        for (char c : text) Press(static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(c))), c);
-    }
+    void Type(const std::string& text) { TypeText(*application, form->Handle(), text); }
 
     // A mouse press on a control: as some toolkits do, the press moves the
     // native focus at once; then it asks for the focus, then clicks.

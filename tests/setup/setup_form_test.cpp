@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/application.h"
+#include "tests/typed_keys.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -37,21 +38,9 @@ public:
         application->DispatchEvent(event);
     }
 
-    void Press(uint16_t key, char typed, unsigned shift = 0) {
-        platform::Event down;
-        down.Kind = platform::EventKind::KeyDown;
-        down.Key = key;
-        down.Shift = shift;
-        Send(down);
-        platform::Event character;
-        character.Kind = platform::EventKind::Char;
-        character.Char = typed;
-        Send(character);
-    }
+    void Press(uint16_t key, char typed, unsigned shift = 0) { PressKey(*application, SetupForm->Handle(), key, typed, shift); }
 
-    void Type(const std::string& text) {
-        for (char c : text) Press(static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(c))), c);
-    }
+    void Type(const std::string& text) { TypeText(*application, SetupForm->Handle(), text); }
 
     void Click(const TControl* control) {
         for (platform::EventKind kind : {platform::EventKind::PeerFocus, platform::EventKind::PeerClick}) {

@@ -1,0 +1,29 @@
+#pragma once
+
+// Keys as the platform reports them to a window: the key going down, then the
+// character it types.
+
+#include <cctype>
+#include <string>
+
+#include "framework/application.h"
+
+inline void PressKey(TApplication& application, platform::WindowHandle window, uint16_t key, char typed,
+                     unsigned shift = 0) {
+    platform::Event down;
+    down.Kind = platform::EventKind::KeyDown;
+    down.Window = window;
+    down.Key = key;
+    down.Shift = shift;
+    application.DispatchEvent(down);
+    platform::Event character;
+    character.Kind = platform::EventKind::Char;
+    character.Window = window;
+    character.Char = typed;
+    application.DispatchEvent(character);
+}
+
+inline void TypeText(TApplication& application, platform::WindowHandle window, const std::string& text) {
+    for (char c : text)
+        PressKey(application, window, static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(c))), c);
+}
