@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb imagemagick
+# Configuring reads the benchmarks' build too, which needs Google Benchmark.
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb imagemagick
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" >/dev/null
