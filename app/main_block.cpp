@@ -1,9 +1,9 @@
 #include "app/main_block.h"
 
 #include "app/instance_guard.h"
-#include "app/run_mode.h"
+#include "settings/run_mode.h"
 #include "framework/application.h"
-#include "framework/command_line.h"
+#include "framework/params.h"
 #include "framework/sysutils.h"
 #include "platform/Platform.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "framework/forms.h"
-#include "framework/types.h"
+#include "base/types.h"
 
 // The preview window's screen rectangle, filled once in preview mode.
 extern TRect PreviewRect;

@@ -5,7 +5,12 @@
 
 #include "app/main_block.h"
 #include "framework/application.h"
+#include "framework/random.h"
+#include "framework/register_classes.h"
 #include "saver/main.h"
+#include "setup/register_classes.h"
+#include "sound/register_classes.h"
+#include "sprites/register_classes.h"
 #include "setup/setup.h"
 
 // The description the display settings list the saver by, kept in the
@@ -13,6 +18,12 @@
 extern "C" [[gnu::used]] const char WintrelDescription[] = "CRNSAVE : Screen Saver.Wintrel";
 
 int main() {
+    RegisterFrameworkClasses();
+    RegisterSpriteClasses();
+    RegisterSoundClasses();
+    RegisterSetupClasses();
+    // Each run draws other lanes.
+    Randomize();
     TApplication application;
     try {
         return RunMainBlock({

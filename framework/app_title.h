@@ -1,11 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
-// The application title the platform forms from the executable's path: the file
-// name up to its first ".", every character after the first lower-cased.
-std::string TitleFromExecutablePath(std::string_view path, char delimiter);
 
 // The running executable's title; it also names the settings section.
 std::string ApplicationTitle();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "framework/class_info.h"
 #include "framework/file_stream.h"
 #include "framework/graphic_errors.h"
@@ -164,7 +165,7 @@ void TBitmap::DefineProperties(TFiler& filer) {
 // file of over a gigabyte, far beyond any picture.
 void TBitmap::ReadData(std::span<const uint8_t> bytes) {
     if (bytes.size() >= 4) {
-        const uint32_t length = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+        const uint32_t length = ReadLittleEndian32(bytes.data());
         if (length == bytes.size() - 4) return LoadFromBytes(bytes.subspan(4));
     }
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");

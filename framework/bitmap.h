@@ -11,7 +11,7 @@
 #include "framework/notify_event.h"
 #include "framework/persistent.h"
 #include "framework/stream.h"
-#include "framework/surface.h"
+#include "base/surface.h"
 
 // A picture in memory: one block of 0x00RRGGBB pixels, rows top to bottom with no
 // gap between them. A 0 x 0 bitmap is valid and draws nothing.

@@ -1,6 +1,7 @@
 #include "framework/bmp_codec.h"
 
 
+#include "base/little_endian.h"
 #include "framework/graphic_errors.h"
 
 namespace {
@@ -12,9 +13,7 @@ constexpr uint32_t kUncompressed = 0;
 [[noreturn]] void NotValid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 [[noreturn]] void Unsupported() { throw EInvalidGraphic("Unsupported bitmap format"); }
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-int32_t I32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
+int32_t I32(const uint8_t* p) { return static_cast<int32_t>(ReadLittleEndian32(p)); }
 
 void PutU16(std::vector<uint8_t>& out, size_t at, uint32_t value) {
     out[at] = static_cast<uint8_t>(value);
@@ -49,7 +48,7 @@ int ChannelDistance(uint32_t a, uint32_t b) {
 
 TBmpLayout ReadBmpLayout(const uint8_t* file, size_t size) {
     if (size < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') NotValid();
-    const uint32_t infoSize = U32(file + 14);
+    const uint32_t infoSize = ReadLittleEndian32(file + 14);
     if (infoSize < kInfoHeaderSize) Unsupported();
     if (infoSize > size - kFileHeaderSize) NotValid();
 
@@ -60,18 +59,18 @@ TBmpLayout ReadBmpLayout(const uint8_t* file, size_t size) {
     layout.Width = width;
     layout.Height = height < 0 ? -height : height;
     layout.TopDown = height < 0;
-    if (U16(file + 26) != 1) NotValid();
+    if (ReadLittleEndian16(file + 26) != 1) NotValid();
 
-    const uint16_t bits = U16(file + 28);
+    const uint16_t bits = ReadLittleEndian16(file + 28);
     if (bits == 1) layout.PixelFormat = pf1bit;
     else if (bits == 24) layout.PixelFormat = pf24bit;
     else if (bits == 32) layout.PixelFormat = pf32bit;
     else Unsupported();
-    if (U32(file + 30) != kUncompressed) Unsupported();
+    if (ReadLittleEndian32(file + 30) != kUncompressed) Unsupported();
 
     if (layout.PixelFormat == pf1bit) {
         // Colours-used 0 means the full two entries; a missing entry reads as black.
-        const uint32_t used = U32(file + 46);
+        const uint32_t used = ReadLittleEndian32(file + 46);
         const size_t entries = used == 0 || used > 2 ? 2 : used;
         const size_t paletteAt = kFileHeaderSize + infoSize;
         if (entries * 4 > size - paletteAt) NotValid();
@@ -80,7 +79,7 @@ TBmpLayout ReadBmpLayout(const uint8_t* file, size_t size) {
     }
 
     const uint64_t rowBytes = RowBytes(layout.Width, bits);
-    const uint32_t offset = U32(file + 10);
+    const uint32_t offset = ReadLittleEndian32(file + 10);
     if (offset > size || rowBytes * static_cast<uint64_t>(layout.Height) > size - offset) NotValid();
     layout.PixelOffset = offset;
     layout.RowBytes = static_cast<size_t>(rowBytes);

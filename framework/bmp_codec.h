@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/surface.h"
+#include "base/surface.h"
 
 enum TPixelFormat { pf1bit, pf24bit, pf32bit };
 

@@ -4,12 +4,6 @@
 
 #include "framework/forms.h"
 
-namespace {
-
-const bool registered = (RegisterClass(TBitBtn::StaticClassInfo()), true);
-
-}  // namespace
-
 TBitBtn::TBitBtn(TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
     SetBounds(Left(), Top(), 75, 25);
@@ -28,7 +22,6 @@ const TClassInfo& TBitBtn::StaticClassInfo() {
                                        .Bool("TabStop", &TBitBtn::TabStop, &TBitBtn::SetTabStop, true)
                                        .Creatable()
                                        .Build();
-    (void)registered;
     return info;
 }
 

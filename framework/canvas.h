@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "framework/colors.h"
+#include "base/colors.h"
 #include "framework/notify_event.h"
 #include "framework/persistent.h"
 #include "framework/raster.h"
-#include "framework/surface.h"
-#include "framework/types.h"
+#include "base/surface.h"
+#include "base/types.h"
 
 class TBitmap;
 

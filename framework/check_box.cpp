@@ -4,8 +4,6 @@ namespace {
 
 constexpr const char* kCheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 
-const bool registered = (RegisterClass(TCheckBox::StaticClassInfo()), true);
-
 platform::PeerCheckState PeerStateOf(TCheckBoxState state) {
     switch (state) {
     case cbChecked: return platform::PeerCheckState::Checked;
@@ -34,7 +32,6 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
             .Bool("TabStop", &TCheckBox::TabStop, &TCheckBox::SetTabStop, true)
             .Creatable()
             .Build();
-    (void)registered;
     return info;
 }
 

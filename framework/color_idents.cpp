@@ -1,6 +1,6 @@
 #include "framework/color_idents.h"
 
-#include "framework/colors.h"
+#include "base/colors.h"
 
 TIdentMap ColorIdents() {
     static constexpr std::pair<int64_t, const char*> kColors[] = {

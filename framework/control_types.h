@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/key_codes.h"
 #include "framework/persistent.h"
 #include "framework/set.h"
 
@@ -21,12 +22,3 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-
-// Virtual-key codes the framework itself looks at; windows.h, when included
-// first, defines them as macros with the same values.
-#ifndef VK_BACK
-inline constexpr uint16_t VK_BACK = 8;
-inline constexpr uint16_t VK_TAB = 9;
-inline constexpr uint16_t VK_RETURN = 13;
-inline constexpr uint16_t VK_ESCAPE = 27;
-#endif

@@ -10,14 +10,6 @@ namespace {
 
 TControl* gCaptureControl = nullptr;
 
-TRect Intersect(const TRect& a, const TRect& b) {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-
-bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-TRect Offset(const TRect& r, TPoint by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
-
 platform::PeerFont PeerFontOf(const TFont& font) {
     return {font.Name(), font.Height(), ColorToPixel(font.Color()), font.Style().Contains(fsBold)};
 }
@@ -193,7 +185,7 @@ void TControl::PlacePeers() {
 void TControl::Invalidate() {
     const TForm* form = ParentForm();
     if (form == nullptr || !form->HandleAllocated() || !FVisible) return;
-    platform::InvalidateWindowRect(form->Handle(), Offset(ClientRect(), FormOrigin()));
+    platform::InvalidateWindowRect(form->Handle(), MovedRect(ClientRect(), FormOrigin()));
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -224,7 +216,7 @@ void TControlCanvas::Refresh() {
     const TPoint origin = FControl.FormOrigin();
     SetOrigin(origin);
     TRect clip = FControl.ClientRect();
-    if (const TRect* painting = form->PaintingArea()) clip = Intersect(clip, Offset(*painting, {-origin.X, -origin.Y}));
+    if (const TRect* painting = form->PaintingArea()) clip = IntersectRects(clip, MovedRect(*painting, {-origin.X, -origin.Y}));
     SetClipRect(clip);
 }
 
@@ -237,7 +229,7 @@ void TControlCanvas::Changed(const TArea& area) {
                       static_cast<int32_t>(std::clamp<int64_t>(area.Top, clip.Top, clip.Bottom)),
                       static_cast<int32_t>(std::clamp<int64_t>(area.Right, clip.Left, clip.Right)),
                       static_cast<int32_t>(std::clamp<int64_t>(area.Bottom, clip.Top, clip.Bottom))};
-    form->MarkDrawn(Offset(drawn, Origin()));
+    form->MarkDrawn(MovedRect(drawn, Origin()));
 }
 
 TCanvas& TGraphicControl::Canvas() {
@@ -382,8 +374,8 @@ void TWinControl::AlignControls() {
 
 void TWinControl::PaintArea(const TRect& area) {
     if (!Visible()) return;
-    const TRect mine = Intersect(area, Offset(ClientRect(), FormOrigin()));
-    if (IsEmpty(mine)) return;
+    const TRect mine = IntersectRects(area, MovedRect(ClientRect(), FormOrigin()));
+    if (IsEmptyRect(mine)) return;
     PaintWindow(mine);
     for (TControl* graphic : FGraphicControls)
         if (auto* painted = dynamic_cast<TGraphicControl*>(graphic); painted && painted->Visible()) painted->Paint();

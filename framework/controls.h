@@ -10,7 +10,7 @@
 #include "framework/control_types.h"
 #include "framework/font.h"
 #include "framework/notify_event.h"
-#include "framework/types.h"
+#include "base/types.h"
 #include "platform/Platform.h"
 
 class TWinControl;

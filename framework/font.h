@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/class_info.h"
-#include "framework/colors.h"
+#include "base/colors.h"
 #include "framework/notify_event.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };

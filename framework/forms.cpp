@@ -18,9 +18,9 @@ constexpr const char* kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMax
 
 TShiftState ShiftOf(unsigned platformShift) {
     TShiftState shift;
-    if (platformShift & platform::kShiftKey) shift.Include(ssShift);
-    if (platformShift & platform::kAltKey) shift.Include(ssAlt);
-    if (platformShift & platform::kCtrlKey) shift.Include(ssCtrl);
+    if (platformShift & kShiftKey) shift.Include(ssShift);
+    if (platformShift & kAltKey) shift.Include(ssAlt);
+    if (platformShift & kCtrlKey) shift.Include(ssCtrl);
     return shift;
 }
 
@@ -31,10 +31,6 @@ TMouseButton ButtonOf(platform::MouseButton button) {
     case platform::MouseButton::Left: break;
     }
     return mbLeft;
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 bool Contains(const TControl& control, int32_t x, int32_t y) {
@@ -356,7 +352,7 @@ void TForm::PaintWindow(const TRect& area) {
 
 void TForm::MarkDrawn(const TRect& area) {
     if (area.Right <= area.Left || area.Bottom <= area.Top) return;
-    FDrawn = FDrawn ? Union(*FDrawn, area) : area;
+    FDrawn = FDrawn ? UnionRects(*FDrawn, area) : area;
 }
 
 void TForm::PresentDrawn() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/colors.h"
+#include "base/colors.h"
 #include "framework/controls.h"
 #include "platform/Platform.h"
 

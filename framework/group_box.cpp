@@ -2,8 +2,6 @@
 
 namespace {
 
-const bool registered = (RegisterClass(TGroupBox::StaticClassInfo()), true);
-
 // The frame's width on each side.
 constexpr int32_t kFrame = 2;
 // Above a negative font height (the characters alone) a line has room for the
@@ -23,7 +21,6 @@ const TClassInfo& TGroupBox::StaticClassInfo() {
             .Bool("ParentFont", &TGroupBox::ParentFont, &TGroupBox::SetParentFont, true)
             .Creatable()
             .Build();
-    (void)registered;
     return info;
 }
 

@@ -1,11 +1,5 @@
 #include "framework/label.h"
 
-namespace {
-
-const bool registered = (RegisterClass(TLabel::StaticClassInfo()), true);
-
-}  // namespace
-
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(Left(), Top(), 65, 17); }
 
 const TClassInfo& TLabel::StaticClassInfo() {
@@ -19,7 +13,6 @@ const TClassInfo& TLabel::StaticClassInfo() {
             .Bool("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false)
             .Creatable()
             .Build();
-    (void)registered;
     return info;
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "framework/surface.h"
-#include "framework/types.h"
+#include "base/surface.h"
+#include "base/types.h"
 
 // How copied pixels combine with those already there; the Win32 raster-operation
 // values, so that code written for BitBlt reads the same.

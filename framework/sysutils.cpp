@@ -33,9 +33,6 @@ std::string_view HexDigitsAfterPrefix(std::string_view text, bool& isHex) {
     return text;
 }
 
-char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
@@ -74,20 +71,3 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback) {
 }
 
 std::string IntToStr(int32_t value) { return std::to_string(value); }
-
-std::string UpperCase(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), ToUpperAscii);
-    return result;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), ToLowerAscii);
-    return result;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToLowerAscii(x) == ToLowerAscii(y); });
-}

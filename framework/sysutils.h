@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
+
 // Base of every error the saver's users can see: the message is shown as it stands.
 class Exception : public std::exception {
 public:
@@ -36,10 +38,6 @@ int32_t StrToInt(std::string_view text);  // raises EConvertError
 int32_t StrToIntDef(std::string_view text, int32_t fallback);
 std::string IntToStr(int32_t value);
 
-// ASCII only: other bytes pass through unchanged.
-std::string UpperCase(std::string_view text);
-std::string LowerCase(std::string_view text);
-bool SameText(std::string_view a, std::string_view b);
 
 class EComponentError : public Exception {
 public:

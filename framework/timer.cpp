@@ -16,8 +16,6 @@ uint32_t NextTimerId() {
     return next++;
 }
 
-const bool registered = (RegisterClass(TTimer::StaticClassInfo()), true);
-
 }  // namespace
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(NextTimerId()) { LiveTimers()[FId] = this; }
@@ -34,7 +32,6 @@ const TClassInfo& TTimer::StaticClassInfo() {
                                        .Event("OnTimer", &TTimer::FOnTimer)
                                        .Creatable()
                                        .Build();
-    (void)registered;
     return info;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/riff_chunks.h"
-#include "platform/wave_image.h"
+#include "base/riff_chunks.h"
+#include "base/wave_image.h"
 
 namespace {
 

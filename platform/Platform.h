@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/surface.h"
-#include "framework/types.h"
+#include "base/platform_events.h"
+#include "base/surface.h"
+#include "base/types.h"
 
 namespace platform {
 
@@ -52,49 +53,7 @@ void ShowMessageBox(const std::string& text, const std::string& caption);
 
 // ---- Windows, input and the event loop ----
 
-using WindowHandle = uintptr_t;  // 0: no window
-
 enum class BorderKind { None, Dialog };
-
-// Keys travel as the classic virtual-key codes, on every platform.
-enum : uint16_t { kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32 };
-enum : unsigned { kShiftKey = 1, kAltKey = 2, kCtrlKey = 4 };
-enum class MouseButton { Left, Right, Middle };
-
-enum class EventKind {
-    KeyDown,     // Key, Shift
-    Char,        // Char: a typed character, after its KeyDown
-    MouseDown,   // Button, Shift, X, Y
-    MouseUp,     // Button, Shift, X, Y
-    MouseMove,   // Shift, X, Y
-    MouseWheel,  // neither a button nor a movement
-    Activate,
-    Deactivate,
-    Resize,        // SizeType (0 to 4), Width, Height of the client area
-    Paint,         // Area: the part of the client area to repaint
-    Timer,         // TimerId
-    CloseRequest,  // the user asked the window manager to close it
-    PeerClick,     // Peer: the user pressed a button or clicked a check box
-    PeerFocus,     // Peer: the user asks to move the focus to this control (a click)
-    Quit,
-};
-
-struct Event {
-    EventKind Kind = EventKind::Quit;
-    WindowHandle Window = 0;
-    uint16_t Key = 0;
-    char Char = 0;
-    unsigned Shift = 0;
-    MouseButton Button = MouseButton::Left;
-    int32_t X = 0;
-    int32_t Y = 0;
-    int SizeType = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    TRect Area;
-    uint32_t TimerId = 0;
-    uintptr_t Peer = 0;
-};
 
 TPoint PrimaryScreenSize();
 

@@ -1,7 +1,7 @@
 // EmbeddedResource over the files the build links in, for the back ends that
 // have no resource section of their own.
 
-#include "framework/sysutils.h"
+#include "base/text.h"
 #include "platform/Platform.h"
 #include "platform/embedded_files.h"
 

@@ -2,21 +2,14 @@
 
 #include <cstdlib>
 
-#include "app/run_mode.h"
-#include "app/settings.h"
+#include "settings/run_mode.h"
+#include "settings/settings.h"
 #include "framework/application.h"
 #include "framework/random.h"
 #include "framework/screen.h"
 #include "framework/winapi.h"
 
 TSaverForm* SaverForm = nullptr;
-
-namespace {
-
-// Each run draws other lanes.
-[[maybe_unused]] const bool randomized = (Randomize(), true);
-
-}  // namespace
 
 const TClassInfo& TSaverForm::StaticClassInfo() {
     static const TClassInfo info = TClassBuilder<TSaverForm>("TSaverForm", &TForm::StaticClassInfo())

@@ -7,8 +7,6 @@
 
 namespace {
 
-const bool registered = (RegisterClass(TLongEdit::StaticClassInfo()), true);
-
 bool Typeable(char key) { return key == VK_BACK || key == '-' || (key >= '0' && key <= '9'); }
 
 }  // namespace
@@ -60,7 +58,6 @@ const TClassInfo& TLongEdit::StaticClassInfo() {
             .Event("OnMaxValue", &TLongEdit::OnMaxValue)
             .Creatable()
             .Build();
-    (void)registered;
     return info;
 }
 

@@ -1,6 +1,6 @@
 #include "setup/setup.h"
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 TSetupForm* SetupForm = nullptr;
 

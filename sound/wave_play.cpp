@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kOptionNames[] = {"wpoSync", "wpoAsync", "wpoNoDefault", "wpoLoop", "wpoNoStop"};
 
-const bool registered = (RegisterClass(TWavePlayer::StaticClassInfo()), true);
-
 // The set's bits are not the flag bits, so each option maps on its own.
 uint16_t SoundFlagsFor(TOptionsSet options) {
     uint16_t flags = platform::kSoundMemory;
@@ -120,7 +118,6 @@ const TClassInfo& TWavePlayer::StaticClassInfo() {
             .Event("AfterPlay", &TWavePlayer::FAfterPlay)
             .Creatable()
             .Build();
-    (void)registered;
     return info;
 }
 

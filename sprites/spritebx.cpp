@@ -14,11 +14,6 @@ constexpr int32_t kRefreshMargin = 2;
 constexpr int kSizeMaxShow = 3;
 constexpr int kSizeMaxHide = 4;
 
-// Coordinates wrap around as 32-bit integers instead of overflowing.
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) + b); }
-
-const bool registered = (RegisterClass(TSpriteBox::StaticClassInfo()), true);
-
 }  // namespace
 
 TSpriteBox::TSpriteBox(TComponent* owner) : TCustomControl(owner) {

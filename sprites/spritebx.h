@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "framework/bitmap.h"
-#include "framework/colors.h"
+#include "base/colors.h"
 #include "framework/controls.h"
 #include "framework/notify_event.h"
 

@@ -4,11 +4,6 @@ namespace {
 
 constexpr int32_t kNewSpriteSide = 60;
 
-// Positions wrap around as 32-bit integers instead of overflowing.
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) + b); }
-
-const bool registered = (RegisterClass(TSprite::StaticClassInfo()), true);
-
 }  // namespace
 
 // ---- TCustomSprite ----

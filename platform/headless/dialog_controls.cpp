@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Platform.h"
+#include "base/text.h"
 #include "platform/headless/headless.h"
 
 namespace platform {
@@ -77,10 +78,10 @@ void SelectAllPeerText(PeerHandle peer) { EditOf(peer).allSelected = true; }
 
 void TypePeerChar(PeerHandle handle, char key) {
     headless::Peer& edit = EditOf(handle);
-    const bool printable = static_cast<unsigned char>(key) >= 32 && key != 127;
-    if (key != kKeyBack && !printable) return;
+    const bool printable = IsPrintableChar(key);
+    if (key != VK_BACK && !printable) return;
     if (edit.allSelected) edit.text.clear();
-    else if (key == kKeyBack && !edit.text.empty()) edit.text.pop_back();
+    else if (key == VK_BACK && !edit.text.empty()) edit.text.pop_back();
     edit.allSelected = false;
     if (printable && (edit.maxLength <= 0 || edit.text.size() < static_cast<size_t>(edit.maxLength)))
         edit.text.push_back(key);

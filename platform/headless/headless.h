@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/message_queue.h"
+#include "base/message_queue.h"
 
 namespace headless {
 

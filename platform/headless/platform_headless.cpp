@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "framework/profile_text.h"
+#include "base/profile_text.h"
 #include "platform/Platform.h"
 #include "platform/headless/headless.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
-#include "platform/message_queue.h"
+#include "base/message_queue.h"
 
 namespace platform {
 

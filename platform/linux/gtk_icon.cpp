@@ -1,4 +1,4 @@
-#include "platform/icon_image.h"
+#include "base/icon_image.h"
 #include "platform/linux/gtk_widgets.h"
 
 namespace platform::gtk {

@@ -12,13 +12,13 @@ uint16_t VirtualKey(guint keyval) {
     if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return static_cast<uint16_t>('0' + (keyval - GDK_KEY_0));
     if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return static_cast<uint16_t>(0x70 + (keyval - GDK_KEY_F1));
     switch (keyval) {
-    case GDK_KEY_BackSpace: return kKeyBack;
+    case GDK_KEY_BackSpace: return VK_BACK;
     case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab: return kKeyTab;
+    case GDK_KEY_ISO_Left_Tab: return VK_TAB;
     case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return kKeyReturn;
-    case GDK_KEY_Escape: return kKeyEscape;
-    case GDK_KEY_space: return kKeySpace;
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
+    case GDK_KEY_space: return VK_SPACE;
     case GDK_KEY_Left: return 0x25;
     case GDK_KEY_Up: return 0x26;
     case GDK_KEY_Right: return 0x27;
@@ -39,12 +39,12 @@ uint16_t VirtualKey(guint keyval) {
 // letters as codes 1 to 26, nothing for keys that type nothing.
 char TypedChar(const GdkEventKey& key) {
     switch (key.keyval) {
-    case GDK_KEY_BackSpace: return kKeyBack;
+    case GDK_KEY_BackSpace: return VK_BACK;
     case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab: return kKeyTab;
+    case GDK_KEY_ISO_Left_Tab: return VK_TAB;
     case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return kKeyReturn;
-    case GDK_KEY_Escape: return kKeyEscape;
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
     default: break;
     }
     const guint32 unicode = gdk_keyval_to_unicode(key.keyval);

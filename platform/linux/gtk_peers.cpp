@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/linux/gtk_style.h"
+#include "base/text.h"
 #include "platform/linux/gtk_widgets.h"
 
 namespace platform {
@@ -233,13 +234,13 @@ void SelectAllPeerText(PeerHandle handle) { gtk_editable_select_region(GTK_EDITA
 
 void TypePeerChar(PeerHandle handle, char key) {
     GtkEditable* editable = GTK_EDITABLE(EntryOf(handle));
-    const bool printable = static_cast<unsigned char>(key) >= 32 && key != 127;
-    if (key != kKeyBack && !printable) return;
+    const bool printable = IsPrintableChar(key);
+    if (key != VK_BACK && !printable) return;
     int start = 0;
     int end = 0;
     if (gtk_editable_get_selection_bounds(editable, &start, &end)) {
         gtk_editable_delete_selection(editable);
-    } else if (key == kKeyBack) {
+    } else if (key == VK_BACK) {
         const int caret = gtk_editable_get_position(editable);
         if (caret > 0) gtk_editable_delete_text(editable, caret - 1, caret);
     }

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "framework/profile_text.h"
+#include "base/profile_text.h"
 #include "platform/linux/xdg_dirs.h"
 
 namespace {

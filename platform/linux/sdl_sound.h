@@ -10,7 +10,7 @@
 #include <mutex>
 #include <span>
 
-#include "platform/wave_image.h"
+#include "base/wave_image.h"
 
 class SdlSound {
 public:

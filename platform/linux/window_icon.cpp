@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Platform.h"
-#include "platform/icon_image.h"
+#include "base/icon_image.h"
 
 void SetWindowIconFromResource(SDL_Window* window) {
     const auto file = platform::EmbeddedResource("wintrel.ico");

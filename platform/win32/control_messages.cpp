@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "framework/colors.h"
+#include "base/colors.h"
 #include "platform/win32/dialog_peers.h"
 
 namespace platform::win32 {

@@ -8,6 +8,8 @@
 
 #include "platform/win32/dialog_peers.h"
 
+#include "base/text.h"
+
 namespace platform {
 
 using win32::PeerOf;
@@ -255,8 +257,8 @@ void SelectAllPeerText(PeerHandle handle) { SendMessageA(EditOf(handle).Hwnd, EM
 
 void TypePeerChar(PeerHandle handle, char key) {
     const TWinPeer& edit = EditOf(handle);
-    const bool printable = static_cast<unsigned char>(key) >= 32 && key != 127;
-    if (key != kKeyBack && !printable) return;
+    const bool printable = IsPrintableChar(key);
+    if (key != VK_BACK && !printable) return;
     CallWindowProcA(edit.Original, edit.Hwnd, WM_CHAR, static_cast<unsigned char>(key), 1);
     win32::RaiseKeptCallbackError();
 }

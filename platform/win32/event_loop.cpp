@@ -23,10 +23,6 @@ TPending& Pending() {
     return pending;
 }
 
-TRect Union(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 // A modal loop (a message box) dispatches repaints and ticks while our loop
 // waits; they must not pile up.
 bool JoinWaiting(const Event& event) {
@@ -34,7 +30,7 @@ bool JoinWaiting(const Event& event) {
         if (waiting.Kind != event.Kind) continue;
         if (event.Kind == EventKind::Timer && waiting.TimerId == event.TimerId) return true;
         if (event.Kind == EventKind::Paint && waiting.Window == event.Window) {
-            waiting.Area = Union(waiting.Area, event.Area);
+            waiting.Area = UnionRects(waiting.Area, event.Area);
             return true;
         }
     }

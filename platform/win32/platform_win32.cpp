@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "framework/command_line.h"
-#include "framework/profile_text.h"
-#include "framework/sysutils.h"
+#include "base/command_line.h"
+#include "base/profile_text.h"
+#include "base/text.h"
 #include "platform/Platform.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "framework/app_title.h"
+#include "base/executable_title.h"
 #include "platform/win32/win32_windows.h"
 
 namespace platform {
@@ -46,7 +46,7 @@ namespace win32 {
 HWND ApplicationWindow() {
     static const HWND window = [] {
         RegisterClasses();
-        const HWND created = CreateWindowExA(0, kApplicationClass, ApplicationTitle().c_str(),
+        const HWND created = CreateWindowExA(0, kApplicationClass, TitleFromExecutablePath(ExecutablePath(), kPathDelimiter).c_str(),
                                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                                              nullptr, GetModuleHandleA(nullptr), nullptr);
         if (created == nullptr) throw EDisplayUnavailable("Cannot create the application window");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_mode.h"
+#include "settings/run_mode.h"
 #include "framework/application.h"
 #include "platform/headless/headless.h"
 

@@ -181,7 +181,7 @@ TEST_F(ApplicationTest, LateTimerFiresOnceAndCountsFromThen) {
 TEST_F(ApplicationTest, TabMovesTheFocusBeforeAnyKeyHandlerSeesIt) {
     CreateProbeForm();
     Script(1, Key(VK_TAB));
-    Script(2, Key(VK_TAB, platform::kShiftKey));
+    Script(2, Key(VK_TAB, kShiftKey));
     Script(3, Key('Z'));
     Script(4, Key('Q'));
     application.Run();

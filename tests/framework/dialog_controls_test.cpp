@@ -275,7 +275,7 @@ TEST_F(DialogControlsTest, EnterEscapeAndSpaceGoToTheDialogButtons) {
         {"Enter on the focused cancel button", [](TDialogForm& f) { f.Cancel->SetFocus(); }, VK_RETURN, '\r',
          {"CancelClick"}},
         {"Escape on the default button", [](TDialogForm&) {}, VK_ESCAPE, 27, {"CancelClick"}},
-        {"Space on the focused cancel button", [](TDialogForm& f) { f.Cancel->SetFocus(); }, platform::kKeySpace, ' ',
+        {"Space on the focused cancel button", [](TDialogForm& f) { f.Cancel->SetFocus(); }, VK_SPACE, ' ',
          {"CancelClick"}},
         {"Enter in an edit that wants it",
          [](TDialogForm& f) {
@@ -318,13 +318,13 @@ TEST_F(DialogControlsTest, TabWalksTheTabOrderThroughTheGroupBox) {
         EXPECT_EQ(form->FocusedControl(), next);
         EXPECT_EQ(Window().focusedPeer, next->Peer()) << next->Name();
     }
-    Press(VK_TAB, '\t', platform::kShiftKey);
+    Press(VK_TAB, '\t', kShiftKey);
     EXPECT_EQ(form->FocusedControl(), form->Edit1);
     EXPECT_EQ(gLog, (std::vector<std::string>{"Edit1 exit check", "Edit1 OnExit"}))
         << "the edit's one exit runs its check; no tab character reaches it";
 
     form->CheckBox4->SetEnabled(false);
-    Press(VK_TAB, '\t', platform::kShiftKey);
+    Press(VK_TAB, '\t', kShiftKey);
     EXPECT_EQ(form->FocusedControl(), form->Cancel) << "a disabled control is passed over";
 }
 
@@ -430,7 +430,7 @@ TEST_F(DialogControlsTest, CheckBoxFollowsTheUsersClicksAndSpace) {
     EXPECT_FALSE(form->CheckBox4->Checked());
     EXPECT_EQ(PeerOf(form->CheckBox4).checkState, PeerCheckState::Unchecked);
 
-    Press(platform::kKeySpace, ' ');
+    Press(VK_SPACE, ' ');
     EXPECT_EQ(form->CheckBox4->State(), cbChecked);
     EXPECT_EQ(PeerOf(form->CheckBox4).checkState, PeerCheckState::Checked);
 

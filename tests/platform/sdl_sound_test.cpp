@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/Platform.h"
-#include "tests/platform/wave_builder.h"
+#include "tests/base/wave_builder.h"
 #include "tests/temp_folder.h"
 
 namespace {

@@ -67,11 +67,11 @@ TEST(CloseRules, ThePreviewIgnoresMovementButNotAKeyOrAButton) {
 TEST(CloseRules, TabAndTheWheelLeaveItRunningAnyOtherKeyOrButtonEndsIt) {
     SaverRun running;
     running.Show();
-    for (const platform::Event& input : {Key(VK_TAB), Key(VK_TAB, platform::kShiftKey), Plain(EventKind::MouseWheel)})
+    for (const platform::Event& input : {Key(VK_TAB), Key(VK_TAB, kShiftKey), Plain(EventKind::MouseWheel)})
         running.Send(input);
     EXPECT_FALSE(running.Closed());
 
-    for (const platform::Event& ending : {Key(VK_ESCAPE), Key(0x10), Key('A', platform::kCtrlKey),
+    for (const platform::Event& ending : {Key(VK_ESCAPE), Key(0x10), Key('A', kCtrlKey),
                                           Button(platform::MouseButton::Right)}) {
         SaverRun run;
         run.Show();

@@ -63,7 +63,7 @@ TEST(SaverLifetime, WithTheSoundOffItPlaysNothingButStillStops) {
     headless::ResetMachine();
     headless::TheMachine().profileFiles["CONTROL.INI"] = "[wintrel]\nSound=0\n";
     TApplication application;
-    ASSERT_EQ(RunFullScreen(Key(platform::kKeySpace)), 0);
+    ASSERT_EQ(RunFullScreen(Key(VK_SPACE)), 0);
     const std::vector<headless::SoundCall>& calls = headless::TheMachine().soundCalls;
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].image, nullptr);

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/run_mode.h"
+#include "settings/run_mode.h"
 #include "framework/application.h"
 #include "platform/headless/headless.h"
 #include "saver/main.h"

@@ -151,7 +151,7 @@ TEST_F(SetupFormTest, OkWritesWhatTheDialogShows) {
          [](SetupFormTest& t) {
              t.Press(VK_TAB, '\t');
              t.Press(VK_TAB, '\t');
-             t.Press(platform::kKeySpace, ' ');
+             t.Press(VK_SPACE, ' ');
              t.Press(VK_TAB, '\t');
              t.Press(VK_BACK, '\b');
              t.Press(VK_BACK, '\b');

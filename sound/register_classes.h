@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes TWavePlayer known to the definition reader.
+void RegisterSoundClasses();

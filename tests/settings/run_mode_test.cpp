@@ -1,0 +1,47 @@
+#include "settings/run_mode.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/params.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+struct ModeCase {
+    std::vector<std::string> arguments;
+    TSaverMode expected;
+};
+
+TEST(RunMode, DecidedBySecondCharacterOfFirstArgument) {
+    const ModeCase cases[] = {
+        {{}, smNoArgs},
+        {{"/c"}, smConfigure},
+        {{"/C"}, smConfigure},
+        {{"-c"}, smConfigure},
+        {{"xc"}, smConfigure},
+        {{"/c:1234"}, smConfigure},
+        {{"/config"}, smConfigure},
+        {{"/s"}, smSaver},
+        {{"/S"}, smSaver},
+        {{"-S"}, smSaver},
+        {{"/a", "1234"}, smSaver},
+        {{"/x"}, smSaver},
+        {{""}, smSaver},
+        {{"/"}, smSaver},
+        {{"c"}, smSaver},
+        {{"p"}, smSaver},
+        {{"/\xc3\xa7"}, smSaver},
+        {{"/p", "1234"}, smPreview},
+        {{"/P:1234"}, smPreview},
+        {{"qp"}, smPreview},
+        {{"/p"}, smPreview},
+    };
+    for (const ModeCase& c : cases) {
+        headless::ResetMachine();
+        headless::TheMachine().arguments = c.arguments;
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        EXPECT_EQ(DecideSaverMode(ParamCount(), ParamStr(1)), c.expected);
+    }
+}
+
+}  // namespace
