@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/Platform.h"
+#include "base/platform_events.h"
 
 // The classic desktop message order, for back ends without a queue of their own:
 // input in arrival order, then the quit request, then one repaint per window with

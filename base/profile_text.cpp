@@ -1,6 +1,6 @@
 #include "base/profile_text.h"
 
-#include "framework/sysutils.h"
+#include "base/text.h"
 
 namespace profile_text {
 namespace {

@@ -75,3 +75,8 @@ int ShowLastResortError(const std::exception& error) {
                              "Application Error");
     return 1;
 }
+
+const TClassInfo& TApplication::StaticClassInfo() {
+    static const TClassInfo info("TApplication", &TComponent::StaticClassInfo());
+    return info;
+}

@@ -13,7 +13,8 @@ public:
     // The one application of the process; it is Application while it lives.
     TApplication();
     ~TApplication() override;
-    const char* ClassName() const override { return "TApplication"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     // The executable's name (see ApplicationTitle).
     std::string Title() const { return ApplicationTitle(); }

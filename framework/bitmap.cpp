@@ -184,3 +184,8 @@ std::vector<uint8_t> TBitmap::WriteData() const {
 void TBitmap::Changed() {
     if (OnChange) OnChange(this);
 }
+
+const TClassInfo& TBitmap::StaticClassInfo() {
+    static const TClassInfo info("TBitmap", &TPersistent::StaticClassInfo());
+    return info;
+}

@@ -22,7 +22,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    const char* ClassName() const override { return "TBitmap"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     int32_t Width() const { return FWidth; }
     int32_t Height() const { return FHeight; }

@@ -12,7 +12,6 @@ using TModalResult = int;
 class TBitBtn : public TWinControl {
 public:
     explicit TBitBtn(TComponent* owner);
-    const char* ClassName() const override { return "TBitBtn"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/bitmap.h"
+#include "framework/class_info.h"
 
 namespace {
 
@@ -141,4 +142,19 @@ bool BitBlt(TCanvas& dest, int32_t x, int32_t y, int32_t width, int32_t height, 
     const TArea from{sourceX, sourceY, int64_t{sourceX} + width, int64_t{sourceY} + height};
     dest.Transfer(to, source, from, static_cast<TCopyMode>(rop));
     return true;
+}
+
+const TClassInfo& TBrush::StaticClassInfo() {
+    static const TClassInfo info("TBrush", &TPersistent::StaticClassInfo());
+    return info;
+}
+
+const TClassInfo& TPen::StaticClassInfo() {
+    static const TClassInfo info("TPen", &TPersistent::StaticClassInfo());
+    return info;
+}
+
+const TClassInfo& TCanvas::StaticClassInfo() {
+    static const TClassInfo info("TCanvas", &TPersistent::StaticClassInfo());
+    return info;
 }

@@ -17,7 +17,8 @@ enum TPenStyle { psSolid, psDash };
 
 class TBrush : public TPersistent {
 public:
-    const char* ClassName() const override { return "TBrush"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TColor Color() const { return FColor; }
     void SetColor(TColor color) { FColor = color; }
     TBrushStyle Style() const { return FStyle; }
@@ -31,7 +32,8 @@ private:
 // One pixel wide; a dashed pen draws 18 pixels, skips 6, and so on around a shape.
 class TPen : public TPersistent {
 public:
-    const char* ClassName() const override { return "TPen"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TColor Color() const { return FColor; }
     void SetColor(TColor color) { FColor = color; }
     TPenStyle Style() const { return FStyle; }
@@ -48,7 +50,8 @@ private:
 // surface or the clip rectangle.
 class TCanvas : public TPersistent {
 public:
-    const char* ClassName() const override { return "TCanvas"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     TBrush& Brush() { return FBrush; }
     const TBrush& Brush() const { return FBrush; }

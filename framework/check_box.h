@@ -11,7 +11,6 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 class TCheckBox : public TWinControl {
 public:
     explicit TCheckBox(TComponent* owner);
-    const char* ClassName() const override { return "TCheckBox"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -59,6 +59,8 @@ const TClassInfo* FindClass(std::string_view name) {
     return found == ClassRegistry().end() ? nullptr : found->second;
 }
 
+const char* TPersistent::ClassName() const { return ClassInfo().Name().c_str(); }
+
 const TClassInfo& TPersistent::StaticClassInfo() {
     static const TClassInfo info("TPersistent", nullptr);
     return info;

@@ -401,3 +401,13 @@ void TWinControl::DoEnter() {
 void TWinControl::CMExit() {
     if (OnExit) OnExit(this);
 }
+
+const TClassInfo& TGraphicControl::StaticClassInfo() {
+    static const TClassInfo info("TGraphicControl", &TControl::StaticClassInfo());
+    return info;
+}
+
+const TClassInfo& TCustomControl::StaticClassInfo() {
+    static const TClassInfo info("TCustomControl", &TWinControl::StaticClassInfo());
+    return info;
+}

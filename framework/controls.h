@@ -21,7 +21,6 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
-    const char* ClassName() const override { return "TControl"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -136,7 +135,8 @@ private:
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(*this) {}
-    const char* ClassName() const override { return "TGraphicControl"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TCanvas& Canvas();
     virtual void Paint() {}
 
@@ -149,7 +149,6 @@ class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner) : TControl(owner) {}
     ~TWinControl() override;
-    const char* ClassName() const override { return "TWinControl"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     bool IsWindowed() const override { return true; }
@@ -223,7 +222,8 @@ private:
 class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* owner) : TWinControl(owner), FCanvas(*this) {}
-    const char* ClassName() const override { return "TCustomControl"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TCanvas& Canvas();
     virtual void Paint() {}
 

@@ -15,7 +15,6 @@ inline constexpr int DEFAULT_CHARSET_VALUE = 1;
 // character height without internal leading.
 class TFont : public TPersistent {
 public:
-    const char* ClassName() const override { return "TFont"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     void Assign(const TPersistent* source) override;

@@ -18,7 +18,6 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 // A form's scroll bar; the saver's forms never scroll, so it only holds its flag.
 class TControlScrollBar : public TPersistent {
 public:
-    const char* ClassName() const override { return "TControlScrollBar"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     bool Visible() const { return FVisible; }
@@ -33,7 +32,6 @@ class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
-    const char* ClassName() const override { return "TForm"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TForm* ParentForm() const override { return const_cast<TForm*>(this); }

@@ -8,7 +8,6 @@
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* owner);
-    const char* ClassName() const override { return "TGroupBox"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

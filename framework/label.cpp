@@ -4,7 +4,7 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(Left(), T
 
 const TClassInfo& TLabel::StaticClassInfo() {
     static const TClassInfo info =
-        TClassBuilder<TLabel>("TLabel", &TControl::StaticClassInfo())
+        TClassBuilder<TLabel>("TLabel", &TGraphicControl::StaticClassInfo())
             .Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, kAlignmentNames, std::optional(taLeftJustify))
             .String("Caption", &TLabel::Caption, &TLabel::SetCaption)
             .Object("Font", [](TLabel& label) { return label.Font(); },

@@ -8,7 +8,6 @@
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
-    const char* ClassName() const override { return "TLabel"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -11,7 +11,6 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 class TCustomMemo : public TWinControl {
 public:
     explicit TCustomMemo(TComponent* owner);
-    const char* ClassName() const override { return "TCustomMemo"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

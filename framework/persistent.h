@@ -15,7 +15,8 @@ public:
 // An object whose state can be copied from another through Assign.
 class TPersistent : public TObject {
 public:
-    const char* ClassName() const override { return "TPersistent"; }
+    // The name its class info holds, so that each class names itself once.
+    const char* ClassName() const final;
 
     // Copies source's state into this object. The default hands the work to
     // source's AssignTo, and raises EConvertError "Cannot assign a %s to a %s"

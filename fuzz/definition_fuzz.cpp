@@ -13,7 +13,6 @@ namespace {
 class TFuzzComponent : public TComponent {
 public:
     explicit TFuzzComponent(TComponent* owner) : TComponent(owner) {}
-    const char* ClassName() const override { return "TFuzzComponent"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info =
             TClassBuilder<TFuzzComponent>("TFuzzComponent", &TComponent::StaticClassInfo())

@@ -20,7 +20,6 @@ public:
 class TSaverForm : public TForm {
 public:
     explicit TSaverForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TSaverForm"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -17,7 +17,6 @@ using TOnMaxValue = std::function<void(TObject* Sender, int32_t& Value)>;
 class TRightEdit : public TCustomMemo {
 public:
     explicit TRightEdit(TComponent* owner);
-    const char* ClassName() const override { return "TRightEdit"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -28,7 +27,6 @@ public:
 class TLongEdit : public TRightEdit {
 public:
     explicit TLongEdit(TComponent* owner);
-    const char* ClassName() const override { return "TLongEdit"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -13,7 +13,6 @@
 class TSetupForm : public TForm {
 public:
     explicit TSetupForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TSetupForm"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

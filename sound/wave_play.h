@@ -24,7 +24,6 @@ public:
     TWave(const TWave&) = delete;
     TWave& operator=(const TWave&) = delete;
 
-    const char* ClassName() const override { return "TWave"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -64,7 +63,6 @@ public:
     // Stops any sound first: an asynchronous one still reads the wave.
     ~TWavePlayer() override;
 
-    const char* ClassName() const override { return "TWavePlayer"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

@@ -24,7 +24,7 @@ TSpriteBox::TSpriteBox(TComponent* owner) : TCustomControl(owner) {
 
 const TClassInfo& TSpriteBox::StaticClassInfo() {
     static const TClassInfo info =
-        TClassBuilder<TSpriteBox>("TSpriteBox", &TWinControl::StaticClassInfo())
+        TClassBuilder<TSpriteBox>("TSpriteBox", &TCustomControl::StaticClassInfo())
             .Object("Image", &TSpriteBox::Image)
             .Integer("Color", &TSpriteBox::Color, &TSpriteBox::SetColor, clBlack, ColorIdents())
             .Bool("Center", &TSpriteBox::Center, &TSpriteBox::SetCenter, true)

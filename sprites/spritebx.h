@@ -15,7 +15,6 @@
 class TSpriteBox : public TCustomControl {
 public:
     explicit TSpriteBox(TComponent* owner);
-    const char* ClassName() const override { return "TSpriteBox"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

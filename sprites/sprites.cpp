@@ -46,7 +46,7 @@ void TCustomSprite::SetOrImage(const TBitmap* value) {
 // ---- TSprite ----
 
 const TClassInfo& TSprite::StaticClassInfo() {
-    static const TClassInfo info = TClassBuilder<TSprite>("TSprite", &TControl::StaticClassInfo())
+    static const TClassInfo info = TClassBuilder<TSprite>("TSprite", &TCustomSprite::StaticClassInfo())
                                        .Integer("VX", &TSprite::VX, &TSprite::SetVX)
                                        .Integer("VY", &TSprite::VY, &TSprite::SetVY)
                                        .Event("OnMove", &TSprite::OnMove)
@@ -87,4 +87,9 @@ void TSprite::SetVelocity(int32_t& field, int32_t value) {
     if (value < -1 || value > 1) return;
     field = value;
     if (OnBounce) OnBounce(this);
+}
+
+const TClassInfo& TCustomSprite::StaticClassInfo() {
+    static const TClassInfo info("TCustomSprite", &TGraphicControl::StaticClassInfo());
+    return info;
 }

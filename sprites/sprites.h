@@ -16,7 +16,8 @@ using TSpriteMoveEvent = std::function<void(TObject* Sender, TRect& Bounds)>;
 class TCustomSprite : public TGraphicControl {
 public:
     explicit TCustomSprite(TComponent* owner);
-    const char* ClassName() const override { return "TCustomSprite"; }
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     // A sprite with a mask keeps the mask's size whatever is asked.
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -39,7 +40,6 @@ private:
 class TSprite : public TCustomSprite {
 public:
     explicit TSprite(TComponent* owner) : TCustomSprite(owner) {}
-    const char* ClassName() const override { return "TSprite"; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 

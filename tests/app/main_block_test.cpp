@@ -16,7 +16,6 @@ namespace {
 class TStartupProbe : public TForm {
 public:
     explicit TStartupProbe(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TStartupProbe"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TStartupProbe>("TStartupProbe", &TForm::StaticClassInfo())
                                            .Method("FormActivate", &TStartupProbe::FormActivate)

@@ -15,7 +15,6 @@ std::vector<std::string> gLog;
 class TProbeField : public TCustomControl {
 public:
     explicit TProbeField(TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
-    const char* ClassName() const override { return "TProbeField"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info =
             TClassBuilder<TProbeField>("TProbeField", &TWinControl::StaticClassInfo()).Creatable().Build();
@@ -39,7 +38,6 @@ public:
 class TProbeForm : public TForm {
 public:
     explicit TProbeForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TProbeForm"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TProbeForm>("TProbeForm", &TForm::StaticClassInfo())
                                            .Field("Field1", &TProbeForm::Field1)

@@ -20,7 +20,6 @@ constexpr std::pair<int64_t, const char*> kShades[] = {{0x404080, "clDusk"}, {0,
 
 class TInner : public TPersistent {
 public:
-    const char* ClassName() const override { return "TInner"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info =
             TClassBuilder<TInner>("TInner", &TPersistent::StaticClassInfo()).Integer("Size", &TInner::Size, &TInner::SetSize, 1).Build();
@@ -42,7 +41,6 @@ class TRecorder : public TComponent {
 public:
     explicit TRecorder(TComponent* owner) : TComponent(owner) {}
     ~TRecorder() override { gLog.push_back("~" + Name()); }
-    const char* ClassName() const override { return "TRecorder"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TRecorder>("TRecorder", &TComponent::StaticClassInfo())
                                            .Integer("Count", &TRecorder::Count, &TRecorder::SetCount, 0)
@@ -122,7 +120,6 @@ private:
 class TRecordingForm : public TRecorder {
 public:
     explicit TRecordingForm(TComponent* owner) : TRecorder(owner) {}
-    const char* ClassName() const override { return "TRecordingForm"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TRecordingForm>("TRecordingForm", &TRecorder::StaticClassInfo())
                                            .Method("Ping", &TRecordingForm::Ping)

@@ -35,7 +35,6 @@ public:
         SetWantReturns(false);
         SetWordWrap(false);
     }
-    const char* ClassName() const override { return "TProbeEdit"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info =
             TClassBuilder<TProbeEdit>("TProbeEdit", &TCustomMemo::StaticClassInfo()).Creatable().Build();
@@ -59,7 +58,6 @@ public:
 class TDialogForm : public TForm {
 public:
     explicit TDialogForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TDialogForm"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TDialogForm>("TDialogForm", &TForm::StaticClassInfo())
                                            .Field("Ok", &TDialogForm::Ok)

@@ -316,7 +316,11 @@ TEST_F(WavePlayTest, AssigningNullOrItselfKeepsTheBytesButIsAChange) {
 // Knows how to become a wave, as a foreign class may.
 class TTone : public TPersistent {
 public:
-    const char* ClassName() const override { return "TTone"; }
+    static const TClassInfo& StaticClassInfo() {
+        static const TClassInfo info("TTone", &TPersistent::StaticClassInfo());
+        return info;
+    }
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
 protected:
     void AssignTo(TPersistent* dest) const override {
@@ -356,7 +360,6 @@ TEST_F(WavePlayTest, WritingTheWavePropertyCopiesIntoThePlayersOwnWave) {
 class TSoundForm : public TComponent {
 public:
     TSoundForm() : TComponent(nullptr) {}
-    const char* ClassName() const override { return "TSoundForm"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TSoundForm>("TSoundForm", &TComponent::StaticClassInfo())
                                            .Method("ChimeStarts", &TSoundForm::ChimeStarts)

@@ -15,7 +15,6 @@ namespace {
 class TStageForm : public TForm {
 public:
     explicit TStageForm(TComponent* owner) : TForm(owner) {}
-    const char* ClassName() const override { return "TStageForm"; }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TStageForm>("TStageForm", &TForm::StaticClassInfo())
                                            .Field("SpriteBox1", &TStageForm::SpriteBox1)
