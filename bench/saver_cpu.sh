@@ -11,9 +11,9 @@ source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb
 ensure_packages xsnow
 
-build=build/bench-release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target wintrel first_frame >/dev/null
+build=build/bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target wintrel first_frame >/dev/null
 saver=$PWD/$build/wintrel
 probe=$PWD/$build/bench/first_frame
 peer=(/usr/games/xsnow -root -nomenu -noconfig -nosnow -notrees -stars 0 -nometeors -moon 0 -aurora 0

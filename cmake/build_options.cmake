@@ -26,3 +26,14 @@ endfunction()
 function(wintrel_use_backend target backend)
   set_target_properties(${target} PROPERTIES WINTREL_PLATFORM_BACKEND ${backend})
 endfunction()
+
+# wintrel_require_programs(<who needs them> <program>...): stops the configure
+# step with one clear line when a test's tool is not installed.
+function(wintrel_require_programs who)
+  foreach(program IN LISTS ARGN)
+    find_program(WINTREL_${program}_PROGRAM ${program})
+    if(NOT WINTREL_${program}_PROGRAM)
+      message(FATAL_ERROR "${who} need ${program}, which is not installed (scripts/test.sh installs it).")
+    endif()
+  endforeach()
+endfunction()

@@ -11,9 +11,9 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(ls fuzz/corpus)
 
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DWINTREL_FUZZERS=ON >/dev/null
+cmake --preset fuzz >/dev/null
 for target in "${targets[@]}"; do
-    cmake --build build/fuzz -j "$(nproc)" --target "${target}_fuzz" >/dev/null
+    cmake --build --preset fuzz -j "$(nproc)" --target "${target}_fuzz" >/dev/null
     mkdir -p "build/fuzz-corpus/$target"
     echo "== $target for ${seconds}s"
     build/fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -artifact_prefix="build/fuzz-$target-" \

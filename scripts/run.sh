@@ -4,11 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-# Configuring reads the benchmarks' build too, which needs Google Benchmark.
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb imagemagick
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" >/dev/null
 saver=$PWD/build/release/wintrel
 
 if [ -n "${DISPLAY:-}" ]; then

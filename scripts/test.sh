@@ -9,32 +9,30 @@ ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libb
     binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3
 
 jobs=$(nproc)
-configure_and_build() {  # <build dir> <cmake options...>
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DWINTREL_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs" >/dev/null || cmake --build "$dir" -j 1
+configure_and_build() {  # <preset>: the configurations are in CMakePresets.json
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs" >/dev/null || cmake --build --preset "$1" -j 1
 }
 
 echo "== Windows i686 (Wintrel.scr) and x86_64"
-configure_and_build build/win-i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-configure_and_build build/win-x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+configure_and_build win-i686
+configure_and_build win-x86_64
 
 echo "== Windows: the i686 artifact's headers and resources; the x86_64 build under wine64"
-(cd build/win-i686 && ctest --output-on-failure)
-(cd build/win-x86_64 && ctest -j "$jobs" --output-on-failure)
+ctest --preset win-i686
+ctest --preset win-x86_64 -j "$jobs"
 
 echo "== libFuzzer targets (clang), over their seeds"
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DWINTREL_FUZZERS=ON -DWINTREL_WERROR=ON >/dev/null
+cmake --preset fuzz >/dev/null
 for target in $(ls fuzz/corpus); do
-    cmake --build build/fuzz -j "$jobs" --target "${target}_fuzz" >/dev/null
+    cmake --build --preset fuzz -j "$jobs" --target "${target}_fuzz" >/dev/null
     build/fuzz/fuzz/"${target}_fuzz" fuzz/corpus/"$target"/* 2>&1 | tail -n 1
 done
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
-configure_and_build build/sanitize -DWINTREL_SANITIZE=ON
-(cd build/sanitize && ctest -j "$jobs" --output-on-failure)
+configure_and_build sanitize
+ctest --preset sanitize -j "$jobs"
 
 echo "== Linux"
-configure_and_build build/linux
-cd build/linux && ctest -j "$jobs" --output-on-failure
+configure_and_build linux
+ctest --preset linux -j "$jobs"

@@ -1,0 +1,81 @@
+#include "base/message_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::EventKind;
+
+// Everything the queue hands out at time now, in order, as short names.
+std::vector<std::string> Drain(TMessageQueue& queue, uint64_t now) {
+    std::vector<std::string> taken;
+    while (auto event = queue.Take(now)) {
+        switch (event->Kind) {
+        case EventKind::KeyDown: taken.push_back("key" + std::to_string(event->Key)); break;
+        case EventKind::Paint: taken.push_back("paint" + std::to_string(event->Window)); break;
+        case EventKind::Timer: taken.push_back("timer" + std::to_string(event->TimerId)); break;
+        case EventKind::Quit: taken.push_back("quit"); break;
+        default: taken.push_back("other"); break;
+        }
+    }
+    return taken;
+}
+
+platform::Event Key(uint16_t key) {
+    platform::Event event;
+    event.Kind = EventKind::KeyDown;
+    event.Key = key;
+    event.Window = 1;
+    return event;
+}
+
+// Whatever order things were posted in, input comes first, then the quit
+// request, then repaints, then due timers.
+TEST(MessageQueue, HandsOutInputThenQuitThenRepaintsThenTimers) {
+    const struct {
+        const char* name;
+        std::vector<std::string> posts;  // in this order, all before time 100
+        std::vector<std::string> taken;
+    } cases[] = {
+        {"timer due before anything else was posted", {"timer1", "paint1", "key65"}, {"key65", "paint1", "timer1"}},
+        {"repaint posted before input", {"paint1", "key65", "key66"}, {"key65", "key66", "paint1"}},
+        {"quit after a repaint", {"paint1", "quit", "key65"}, {"key65", "quit", "paint1"}},
+        {"repeated invalidation joins into one repaint", {"paint1", "paint1", "key65"}, {"key65", "paint1"}},
+    };
+    for (const auto& c : cases) {
+        TMessageQueue queue;
+        for (const std::string& post : c.posts) {
+            if (post == "quit") queue.PostQuit();
+            else if (post.starts_with("key")) queue.PostInput(Key(static_cast<uint16_t>(std::stoi(post.substr(3)))));
+            else if (post.starts_with("paint"))
+                queue.Invalidate(std::stoul(post.substr(5)), Rect(0, 0, 10, 10));
+            else queue.StartTimer(static_cast<uint32_t>(std::stoul(post.substr(5))), 10, 0);
+        }
+        EXPECT_EQ(Drain(queue, 100), c.taken) << c.name;
+    }
+}
+
+TEST(MessageQueue, ALateTimerFiresOnceAndCountsItsNextIntervalFromThen) {
+    TMessageQueue queue;
+    queue.StartTimer(7, 10, 0);
+    EXPECT_EQ(Drain(queue, 9), std::vector<std::string>{});
+    // Ten intervals late: one tick, not ten.
+    EXPECT_EQ(Drain(queue, 100), std::vector<std::string>{"timer7"});
+    EXPECT_EQ(queue.NextDeadline(), 110u);
+    EXPECT_EQ(Drain(queue, 109), std::vector<std::string>{});
+    EXPECT_EQ(Drain(queue, 110), std::vector<std::string>{"timer7"});
+}
+
+TEST(MessageQueue, RepaintsOfAForgottenWindowAndEmptyAreasNeverCome) {
+    TMessageQueue queue;
+    queue.Invalidate(1, Rect(0, 0, 10, 10));
+    queue.Invalidate(2, Rect(5, 5, 5, 9));
+    queue.PostInput(Key(65));
+    queue.ForgetWindow(1);
+    EXPECT_EQ(Drain(queue, 0), std::vector<std::string>{});
+}
+
+}  // namespace
