@@ -1,11 +1,11 @@
 #include "app/main_block.h"
 
 #include "app/instance_guard.h"
-#include "settings/run_mode.h"
 #include "framework/application.h"
 #include "framework/params.h"
 #include "framework/sysutils.h"
 #include "platform/Platform.h"
+#include "settings/run_mode.h"
 
 TRect PreviewRect;
 

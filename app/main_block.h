@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "framework/forms.h"
 #include "base/types.h"
+#include "framework/forms.h"
 
 // The preview window's screen rectangle, filled once in preview mode.
 extern TRect PreviewRect;

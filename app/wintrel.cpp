@@ -9,9 +9,9 @@
 #include "framework/register_classes.h"
 #include "saver/main.h"
 #include "setup/register_classes.h"
+#include "setup/setup.h"
 #include "sound/register_classes.h"
 #include "sprites/register_classes.h"
-#include "setup/setup.h"
 
 // The description the display settings list the saver by, kept in the
 // executable's read-only data.

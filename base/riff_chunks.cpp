@@ -1,8 +1,8 @@
 #include "base/riff_chunks.h"
 
-#include "base/little_endian.h"
-
 #include <algorithm>
+
+#include "base/little_endian.h"
 
 namespace riff {
 namespace {

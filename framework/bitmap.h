@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/surface.h"
 #include "framework/bmp_codec.h"
 #include "framework/canvas.h"
 #include "framework/notify_event.h"
 #include "framework/persistent.h"
 #include "framework/stream.h"
-#include "base/surface.h"
 
 // A picture in memory: one block of 0x00RRGGBB pixels, rows top to bottom with no
 // gap between them. A 0 x 0 bitmap is valid and draws nothing.

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "base/colors.h"
+#include "base/surface.h"
+#include "base/types.h"
 #include "framework/notify_event.h"
 #include "framework/persistent.h"
 #include "framework/raster.h"
-#include "base/surface.h"
-#include "base/types.h"
 
 class TBitmap;
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "base/types.h"
 #include "framework/canvas.h"
 #include "framework/component.h"
 #include "framework/control_types.h"
 #include "framework/font.h"
 #include "framework/notify_event.h"
-#include "base/types.h"
 #include "platform/Platform.h"
 
 class TWinControl;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/class_info.h"
 #include "base/colors.h"
+#include "framework/class_info.h"
 #include "framework/notify_event.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "settings/run_mode.h"
-#include "settings/settings.h"
 #include "framework/application.h"
 #include "framework/random.h"
 #include "framework/screen.h"
 #include "framework/winapi.h"
+#include "settings/run_mode.h"
+#include "settings/settings.h"
 
 TSaverForm* SaverForm = nullptr;
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "framework/bitmap.h"
 #include "base/colors.h"
+#include "framework/bitmap.h"
 #include "framework/controls.h"
 #include "framework/notify_event.h"
 

@@ -2,8 +2,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "platform/Platform.h"
 #include "base/text.h"
+#include "platform/Platform.h"
 #include "platform/headless/headless.h"
 
 namespace platform {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
 #include "base/message_queue.h"
+#include "platform/Platform.h"
 
 namespace headless {
 

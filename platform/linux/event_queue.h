@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/Platform.h"
 #include "base/message_queue.h"
+#include "platform/Platform.h"
 
 namespace platform {
 

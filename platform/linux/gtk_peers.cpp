@@ -6,8 +6,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/linux/gtk_style.h"
 #include "base/text.h"
+#include "platform/linux/gtk_style.h"
 #include "platform/linux/gtk_widgets.h"
 
 namespace platform {

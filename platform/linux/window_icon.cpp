@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/Platform.h"
 #include "base/icon_image.h"
+#include "platform/Platform.h"
 
 void SetWindowIconFromResource(SDL_Window* window) {
     const auto file = platform::EmbeddedResource("wintrel.ico");

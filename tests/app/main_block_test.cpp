@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/run_mode.h"
 #include "framework/application.h"
 #include "platform/headless/headless.h"
+#include "settings/run_mode.h"
 
 namespace {
 

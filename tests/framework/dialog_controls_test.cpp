@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "framework/application.h"
-#include "tests/typed_keys.h"
 #include "framework/buttons.h"
 #include "framework/check_box.h"
 #include "framework/definition_reader.h"
@@ -18,6 +17,7 @@
 #include "framework/label.h"
 #include "framework/memo.h"
 #include "platform/headless/headless.h"
+#include "tests/typed_keys.h"
 
 namespace {
 

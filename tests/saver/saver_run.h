@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "settings/run_mode.h"
 #include "framework/application.h"
 #include "platform/headless/headless.h"
 #include "saver/main.h"
+#include "settings/run_mode.h"
 
 class SaverRun {
 public:

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "framework/application.h"
-#include "tests/typed_keys.h"
 #include "platform/headless/headless.h"
+#include "tests/typed_keys.h"
 
 namespace {
 
