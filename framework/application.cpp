@@ -1,5 +1,6 @@
 #include "framework/application.h"
 
+#include "framework/event_routing.h"
 #include "framework/timer.h"
 #include "platform/Platform.h"
 
@@ -39,7 +40,7 @@ void TApplication::Terminate() {
 void TApplication::DispatchEvent(const platform::Event& event) {
     try {
         if (event.Kind == platform::EventKind::Timer) TTimer::Dispatch(event.TimerId);
-        else if (TForm* form = FormOfWindow(event.Window)) form->HandleEvent(event);
+        else RouteEvent(*this, event);
     } catch (const Exception& error) {
         HandleException(error);
     }
@@ -52,11 +53,12 @@ void TApplication::HandleException(const Exception& error) {
     platform::ShowMessageBox(text, Title());
 }
 
-TForm* TApplication::FormOfWindow(platform::WindowHandle window) const {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr && form->Handle() == window && window != 0)
-            return form;
-    return nullptr;
+void TApplication::RunOnCreate(TForm& form) {
+    try {
+        if (form.OnCreate) form.OnCreate(&form);
+    } catch (const Exception& error) {
+        HandleException(error);
+    }
 }
 
 void TApplication::PresentForms() {

@@ -8,7 +8,7 @@
 #include "framework/forms.h"
 
 // The running program: its forms, its event loop and its error reports.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public IFormOwner {
 public:
     // The one application of the process; it is Application while it lives.
     TApplication();
@@ -19,6 +19,7 @@ public:
     // The executable's name (see ApplicationTitle).
     std::string Title() const { return ApplicationTitle(); }
     TForm* MainForm() const { return FMainForm; }
+    bool IsMainForm(const TForm& form) const override { return &form == FMainForm; }
     // The platform's hidden taskbar window (0 where there is none).
     uintptr_t Handle() const;
 
@@ -30,23 +31,25 @@ public:
         T* form = new T(this);
         reference = form;
         form->LoadDefinition();
+        RunOnCreate(*form);
         if (FMainForm == nullptr) FMainForm = form;
     }
 
     // Shows the main form and dispatches events until the application terminates.
     void Run();
-    void Terminate();
+    void Terminate() override;
     bool Terminated() const { return FTerminated; }
 
-    // One platform event to its form or timer; an error raised by a handler is
-    // reported and the work goes on.
+    // One platform event to its timer, or on its way to a form; an error raised
+    // by a handler is reported and the work goes on.
     void DispatchEvent(const platform::Event& event);
     // The report of an error raised in an event handler: a box captioned with the
     // title, the message with a "." appended.
     void HandleException(const Exception& error);
 
 private:
-    TForm* FormOfWindow(platform::WindowHandle window) const;
+    // Reports an error the handler raises and goes on.
+    void RunOnCreate(TForm& form);
     void PresentForms();
 
     TForm* FMainForm = nullptr;

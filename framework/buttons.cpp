@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/forms.h"
-
 TBitBtn::TBitBtn(TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
     SetBounds(Left(), Top(), 75, 25);
@@ -44,7 +42,7 @@ void TBitBtn::SetNumGlyphs(int count) { FNumGlyphs = std::clamp(count, 1, 4); }
 
 bool TBitBtn::TakesReturn() const {
     if (Focused()) return true;
-    const TForm* form = ParentForm();
+    const IParentForm* form = ParentForm();
     return FDefault && (form == nullptr || dynamic_cast<const TBitBtn*>(form->FocusedControl()) == nullptr);
 }
 

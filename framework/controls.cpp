@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/forms.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -29,7 +28,7 @@ TControl* GetCaptureControl() { return gCaptureControl; }
 
 void SetCaptureControl(TControl* control) {
     gCaptureControl = control;
-    const TForm* form = control != nullptr ? control->ParentForm() : nullptr;
+    const IParentForm* form = control != nullptr ? control->ParentForm() : nullptr;
     platform::SetMouseCapture(form != nullptr ? form->Handle() : 0);
 }
 
@@ -82,7 +81,11 @@ void TControl::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<T
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
-TForm* TControl::ParentForm() const { return FParent != nullptr ? FParent->ParentForm() : nullptr; }
+IParentForm* TControl::ParentForm() const {
+    for (const TControl* control = this; control != nullptr; control = control->FParent)
+        if (IParentForm* form = control->AsForm()) return form;
+    return nullptr;
+}
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
@@ -101,7 +104,8 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
 
 TPoint TControl::FormOrigin() const {
     TPoint origin;
-    for (const TControl* control = this; control != nullptr && control != ParentForm(); control = control->FParent) {
+    for (const TControl* control = this; control != nullptr && control->AsForm() == nullptr;
+         control = control->FParent) {
         origin.X += control->FLeft;
         origin.Y += control->FTop;
     }
@@ -147,7 +151,7 @@ void TControl::FontChanged() {
 }
 
 const TControl* TControl::PeerContainer() const {
-    for (const TControl* container = FParent; container != nullptr && container != ParentForm();
+    for (const TControl* container = FParent; container != nullptr && container->AsForm() == nullptr;
          container = container->FParent)
         if (container->FPeer != 0) return container;
     return nullptr;
@@ -164,7 +168,7 @@ TRect TControl::PeerBounds() const {
 
 void TControl::CreatePeers() {
     const std::optional<platform::PeerKind> kind = NativeKind();
-    const TForm* form = ParentForm();
+    const IParentForm* form = ParentForm();
     if (FPeer != 0 || !kind || form == nullptr || !form->HandleAllocated()) return;
     const TControl* container = PeerContainer();
     FPeer = platform::CreatePeer(form->Handle(), container != nullptr ? container->FPeer : 0, *kind, PeerBounds());
@@ -183,7 +187,7 @@ void TControl::PlacePeers() {
 }
 
 void TControl::Invalidate() {
-    const TForm* form = ParentForm();
+    const IParentForm* form = ParentForm();
     if (form == nullptr || !form->HandleAllocated() || !FVisible) return;
     platform::InvalidateWindowRect(form->Handle(), MovedRect(ClientRect(), FormOrigin()));
 }
@@ -207,7 +211,7 @@ void TControl::Click() {
 // ---- TControlCanvas ----
 
 void TControlCanvas::Refresh() {
-    TForm* form = FControl.ParentForm();
+    IParentForm* form = FControl.ParentForm();
     if (form == nullptr || !form->HandleAllocated()) {
         SetSurface({});
         return;
@@ -222,7 +226,7 @@ void TControlCanvas::Refresh() {
 
 void TControlCanvas::Changed(const TArea& area) {
     TCanvas::Changed(area);
-    TForm* form = FControl.ParentForm();
+    IParentForm* form = FControl.ParentForm();
     const TRect clip = ClipRect();
     if (form == nullptr) return;
     const TRect drawn{static_cast<int32_t>(std::clamp<int64_t>(area.Left, clip.Left, clip.Right)),
@@ -310,7 +314,7 @@ void TWinControl::FontChanged() {
 
 void TWinControl::PlacePeers() {
     TControl::PlacePeers();
-    if (Peer() == 0 && ParentForm() != this)
+    if (Peer() == 0 && AsForm() == nullptr)
         for (int i = 0; i < ControlCount(); ++i) Controls(i)->PlacePeers();
 }
 
@@ -323,7 +327,7 @@ std::vector<TWinControl*> TWinControl::TabList() const {
 }
 
 bool TWinControl::Focused() const {
-    const TForm* form = ParentForm();
+    const IParentForm* form = ParentForm();
     return form != nullptr && form->FocusedControl() == this;
 }
 
@@ -334,7 +338,7 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
-    if (TForm* form = ParentForm()) form->FocusControl(this);
+    if (IParentForm* form = ParentForm()) form->FocusControl(this);
 }
 
 void TWinControl::WMSize(int) { AlignControls(); }

@@ -11,10 +11,10 @@
 #include "framework/control_types.h"
 #include "framework/font.h"
 #include "framework/notify_event.h"
+#include "framework/parent_form.h"
 #include "platform/Platform.h"
 
 class TWinControl;
-class TForm;
 
 // Anything placed on a form: a rectangle in its parent's client area.
 class TControl : public TComponent {
@@ -29,7 +29,7 @@ public:
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
     // The form the control lies on (itself for a form); null when not on one.
-    virtual TForm* ParentForm() const;
+    IParentForm* ParentForm() const;
 
     int32_t Left() const { return FLeft; }
     int32_t Top() const { return FTop; }
@@ -86,6 +86,8 @@ public:
     TMouseEvent OnMouseUp;
 
 protected:
+    // A form answers itself, which makes it the parent form of what lies on it.
+    virtual IParentForm* AsForm() const { return nullptr; }
     // Called after the size changed, before anything else hears of it.
     virtual void Resized() {}
     // Controls the platform draws name their kind of counterpart here.

@@ -1,9 +1,7 @@
 #include "framework/forms.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "framework/application.h"
 #include "framework/color_idents.h"
 #include "framework/definition_reader.h"
 #include "framework/screen.h"
@@ -15,38 +13,6 @@ constexpr const char* kBorderStyleNames[] = {"bsNone", "bsSingle", "bsSizeable",
 constexpr const char* kPositionNames[] = {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                                           "poScreenCenter"};
 constexpr const char* kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
-
-TShiftState ShiftOf(unsigned platformShift) {
-    TShiftState shift;
-    if (platformShift & kShiftKey) shift.Include(ssShift);
-    if (platformShift & kAltKey) shift.Include(ssAlt);
-    if (platformShift & kCtrlKey) shift.Include(ssCtrl);
-    return shift;
-}
-
-TMouseButton ButtonOf(platform::MouseButton button) {
-    switch (button) {
-    case platform::MouseButton::Right: return mbRight;
-    case platform::MouseButton::Middle: return mbMiddle;
-    case platform::MouseButton::Left: break;
-    }
-    return mbLeft;
-}
-
-bool Contains(const TControl& control, int32_t x, int32_t y) {
-    const TPoint origin = control.FormOrigin();
-    return x >= origin.X && y >= origin.Y && x < origin.X + control.Width() && y < origin.Y + control.Height();
-}
-
-TControl* ControlOfPeer(const TWinControl& parent, platform::PeerHandle peer) {
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-        TControl* control = parent.Controls(i);
-        if (control->Peer() == peer) return control;
-        if (auto* windowed = dynamic_cast<TWinControl*>(control))
-            if (TControl* found = ControlOfPeer(*windowed, peer)) return found;
-    }
-    return nullptr;
-}
 
 void CollectFocusOrder(const TWinControl& parent, std::vector<TWinControl*>& order) {
     for (TWinControl* control : parent.TabList()) {
@@ -110,11 +76,6 @@ void TForm::LoadDefinition() {
     if (name.starts_with('T')) name.erase(0, 1);
     ReadComponentResource(*this, name + ".def");
     AlignControls();
-    try {
-        if (OnCreate) OnCreate(this);
-    } catch (const Exception& error) {
-        Application->HandleException(error);
-    }
 }
 
 void TForm::SetColor(TColor color) {
@@ -162,7 +123,8 @@ void TForm::Close() {
     TCloseAction action = caHide;
     if (OnClose) OnClose(this, action);
     if (action == caNone) return;
-    if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+    auto* application = dynamic_cast<IFormOwner*>(Owner());
+    if (application != nullptr && application->IsMainForm(*this)) application->Terminate();
     else Hide();
 }
 
@@ -214,121 +176,6 @@ void TForm::SelectNext(bool forward) {
                                                : static_cast<size_t>(current - candidates.begin());
     index = forward ? (index + 1) % candidates.size() : (index + candidates.size() - 1) % candidates.size();
     FocusControl(candidates[index]);
-}
-
-bool TForm::BroadcastDialogKey(TWinControl& parent, uint16_t key) {
-    for (TWinControl* control : parent.TabList())
-        if (control->Enabled() && control->Visible() && (control->DialogKey(key) || BroadcastDialogKey(*control, key)))
-            return true;
-    return false;
-}
-
-void TForm::HandleEvent(const platform::Event& event) {
-    using platform::EventKind;
-    switch (event.Kind) {
-    case EventKind::KeyDown: return KeyDownEvent(event.Key, ShiftOf(event.Shift));
-    case EventKind::Char:
-        if (std::exchange(FKeyTaken, false)) return;
-        return CharEvent(event.Char);
-    case EventKind::MouseDown:
-    case EventKind::MouseUp:
-    case EventKind::MouseMove: return MouseEvent(event);
-    case EventKind::Activate:
-        if (OnActivate) OnActivate(this);
-        return;
-    case EventKind::Deactivate:
-        if (OnDeactivate) OnDeactivate(this);
-        return;
-    case EventKind::Resize: return ResizeEvent(event);
-    case EventKind::Paint: return Repaint(event.Area);
-    case EventKind::CloseRequest: return Close();
-    case EventKind::PeerClick: return PeerClickEvent(event.Peer);
-    case EventKind::PeerFocus: return PeerFocusEvent(event.Peer);
-    case EventKind::MouseWheel:
-    case EventKind::Timer:
-    case EventKind::Quit: return;
-    }
-}
-
-void TForm::KeyDownEvent(uint16_t key, TShiftState shift) {
-    FKeyTaken = true;  // before any handler runs: one that raises has still taken the key
-    const bool wanted = FFocused != nullptr && FFocused->WantsKey(key);
-    if (key == VK_TAB && !wanted && !shift.Contains(ssAlt) && !shift.Contains(ssCtrl))
-        return SelectNext(!shift.Contains(ssShift));
-    if ((key == VK_RETURN || key == VK_ESCAPE) && !wanted && BroadcastDialogKey(*this, key)) return;
-    FKeyTaken = false;
-    TWinControl* target = FFocused != nullptr ? FFocused : this;
-    if (FKeyPreview && target != this) {
-        TWinControl::KeyDown(key, shift);
-        if (key == 0) return;
-    }
-    target->KeyDown(key, shift);
-}
-
-void TForm::CharEvent(char key) {
-    TWinControl* target = FFocused != nullptr ? FFocused : this;
-    if (FKeyPreview && target != this) {
-        TWinControl::KeyPress(key);
-        if (key == 0) return;
-    }
-    target->KeyPress(key);
-}
-
-// The press asked for the focus first; when the exit check of the focused
-// control kept it, or the control cannot take it, the press is void.
-void TForm::PeerClickEvent(platform::PeerHandle peer) {
-    TControl* control = ControlOfPeer(*this, peer);
-    if (control == nullptr || (control->IsWindowed() && control != FFocused)) return;
-    control->PeerClicked();
-}
-
-void TForm::PeerFocusEvent(platform::PeerHandle peer) {
-    auto* control = dynamic_cast<TWinControl*>(ControlOfPeer(*this, peer));
-    if (control != nullptr && control->CanFocus()) FocusControl(control);
-    else ShowNativeFocus();
-}
-
-TControl* TForm::ControlAt(int32_t x, int32_t y) const {
-    const TWinControl* parent = this;
-    TControl* found = const_cast<TForm*>(this);
-    for (bool descended = true; descended;) {
-        descended = false;
-        for (int i = parent->ControlCount() - 1; i >= 0; --i) {
-            TControl* control = parent->Controls(i);
-            if (!control->Visible() || !Contains(*control, x, y)) continue;
-            found = control;
-            if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-                parent = windowed;
-                descended = true;
-            }
-            break;
-        }
-    }
-    return found;
-}
-
-void TForm::MouseEvent(const platform::Event& event) {
-    TControl* target = GetCaptureControl();
-    if (target == nullptr || target->ParentForm() != this) target = ControlAt(event.X, event.Y);
-    const TPoint origin = target->FormOrigin();
-    const int32_t x = event.X - origin.X;
-    const int32_t y = event.Y - origin.Y;
-    const TShiftState shift = ShiftOf(event.Shift);
-    switch (event.Kind) {
-    case platform::EventKind::MouseDown: return target->MouseDown(ButtonOf(event.Button), shift, x, y);
-    case platform::EventKind::MouseUp:
-        target->MouseUp(ButtonOf(event.Button), shift, x, y);
-        if (x >= 0 && y >= 0 && x < target->Width() && y < target->Height()) target->Click();
-        return;
-    default: return target->MouseMove(shift, x, y);
-    }
-}
-
-void TForm::ResizeEvent(const platform::Event& event) {
-    if (event.Width != Width() || event.Height != Height())
-        TWinControl::SetBounds(Left(), Top(), event.Width, event.Height);
-    else
-        WMSize(event.SizeType);
 }
 
 void TForm::Repaint(const TRect& area) {

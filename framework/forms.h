@@ -6,6 +6,7 @@
 
 #include "base/colors.h"
 #include "framework/controls.h"
+#include "framework/parent_form.h"
 #include "platform/Platform.h"
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -27,17 +28,27 @@ private:
     bool FVisible = true;
 };
 
+class TForm;
+
+// What a form asks of the application that owns it: closing the main form ends it.
+class IFormOwner {
+public:
+    virtual bool IsMainForm(const TForm& form) const = 0;
+    virtual void Terminate() = 0;
+
+protected:
+    ~IFormOwner() = default;
+};
+
 // A top-level window built from its stored definition.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public IParentForm {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
-    TForm* ParentForm() const override { return const_cast<TForm*>(this); }
 
-    // Reads the definition embedded for the form's class (TSaverForm: SaverForm.def),
-    // then runs OnCreate, reporting an error it raises and going on.
+    // Reads the definition embedded for the form's class (TSaverForm: SaverForm.def).
     void LoadDefinition();
 
     TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -67,28 +78,22 @@ public:
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
 
-    // The window exists from the first Show on.
-    bool HandleAllocated() const { return FHandle != 0; }
-    platform::WindowHandle Handle() const { return FHandle; }
+    platform::WindowHandle Handle() const override { return FHandle; }
     void Show();
     void Hide();
     void Close();
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
 
-    // Focus: the exit check of the control losing it runs first and may keep it.
-    TWinControl* FocusedControl() const { return FFocused; }
-    void FocusControl(TWinControl* control);
+    TWinControl* FocusedControl() const override { return FFocused; }
+    void FocusControl(TWinControl* control) override;
     // Tab and Shift+Tab: the next or previous control that can take the focus.
     void SelectNext(bool forward);
 
-    // One event from the platform for this form's window.
-    void HandleEvent(const platform::Event& event);
     // Puts what was drawn on the window since the last call on the screen.
     void PresentDrawn();
 
-    // The area being repainted, while a repaint runs.
-    const TRect* PaintingArea() const { return FPaintingArea ? &*FPaintingArea : nullptr; }
-    void MarkDrawn(const TRect& area);
+    const TRect* PaintingArea() const override { return FPaintingArea ? &*FPaintingArea : nullptr; }
+    void MarkDrawn(const TRect& area) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -98,21 +103,17 @@ public:
     TNotifyEvent OnDestroy;
 
 protected:
+    IParentForm* AsForm() const override { return const_cast<TForm*>(this); }
     void PaintWindow(const TRect& area) override;
 
 private:
-    void KeyDownEvent(uint16_t key, TShiftState shift);
-    void CharEvent(char key);
-    void PeerClickEvent(platform::PeerHandle peer);
-    void PeerFocusEvent(platform::PeerHandle peer);
+    // Walks the platform's events to the form's controls (event_routing.cpp).
+    friend struct EventRouting;
+
     void EnterControl(TWinControl* control);
     // Puts the platform's keyboard focus where the form's focus is.
     void ShowNativeFocus() const;
-    void MouseEvent(const platform::Event& event);
-    TControl* ControlAt(int32_t x, int32_t y) const;
     void Repaint(const TRect& area);
-    void ResizeEvent(const platform::Event& event);
-    bool BroadcastDialogKey(TWinControl& parent, uint16_t key);
     std::vector<TWinControl*> FocusOrder() const;
 
     platform::WindowHandle FHandle = 0;

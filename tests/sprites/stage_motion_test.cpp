@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/event_routing.h"
 #include "tests/sprites/pictures.h"
 #include "tests/sprites/stage_screen.h"
 
@@ -288,7 +289,7 @@ TEST_F(StageMotionTest, RepaintOfAnotherAreaMovesTheSpriteButShowsOnlyThatArea) 
     paint.Kind = platform::EventKind::Paint;
     paint.Window = form->Handle();
     paint.Area = {kLeft, kTop, kLeft + 10, kTop + 5};
-    form->HandleEvent(paint);
+    RouteEvent(application, paint);
     EXPECT_EQ(sprite->X(), 21);
     ExpectStage([](int32_t x, int32_t y) { return x < 10 && y < 5 ? Background(x, y) : kSentinel; },
                 "a repaint of the top left corner");

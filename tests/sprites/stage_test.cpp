@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/definition_writer.h"
+#include "framework/event_routing.h"
 #include "tests/sprites/pictures.h"
 #include "tests/sprites/stage_screen.h"
 
@@ -216,7 +217,7 @@ TEST_F(StageScreenTest, StageHoldsTheMouseWhileAButtonIsDown) {
         event.Window = form->Handle();
         event.X = x;
         event.Y = y;
-        form->HandleEvent(event);
+        RouteEvent(application, event);
     };
     mouse(platform::EventKind::MouseDown, kLeft + 5, kTop + 5);
     EXPECT_EQ(GetCaptureControl(), stage);
