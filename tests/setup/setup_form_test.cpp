@@ -198,6 +198,47 @@ TEST_F(SetupFormTest, CancelEscapeAndTheTitleBarLeaveTheFileAlone) {
     }
 }
 
+// The speed field's filter judges typed characters only: the caret keys and
+// Delete type none, go to the field's own handling and never beep; what would
+// paste stays out.
+TEST_F(SetupFormTest, CaretKeysAndDeletePassTheFilterByAndNeverBeep) {
+    using platform::kCtrlKey;
+    using platform::kShiftKey;
+    Open(std::nullopt);
+    EnterEdit();
+    Type("25");
+    const auto pressed = [&] { return headless::TheMachine().peers.at(SetupForm->LongEdit1->Peer()).pressedKeys; };
+
+    Press(platform::kKeyLeft, 0);
+    Press(platform::kKeyLeft, 0, kShiftKey);
+    Press(platform::kKeyHome, 0, kShiftKey | kCtrlKey);
+    Press(platform::kKeyEnd, 0);
+    Press(platform::kKeyDelete, 0);
+    Press(platform::kKeyDelete, 0, kCtrlKey);
+    EXPECT_EQ(pressed(), (std::vector<headless::PeerKey>{{platform::kKeyLeft, 0},
+                                                          {platform::kKeyLeft, kShiftKey},
+                                                          {platform::kKeyHome, kShiftKey | kCtrlKey},
+                                                          {platform::kKeyEnd, 0},
+                                                          {platform::kKeyDelete, 0},
+                                                          {platform::kKeyDelete, kCtrlKey}}));
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
+
+    Press(platform::kKeyInsert, 0, kShiftKey);
+    Press(platform::kKeyDelete, 0, kShiftKey);
+    EXPECT_EQ(pressed().size(), 6u) << "Shift+Insert and Shift+Delete are not passed on";
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
+
+    Press('V', 22, kCtrlKey);
+    Press('C', 3, kCtrlKey);
+    Press('X', 24, kCtrlKey);
+    EXPECT_EQ(headless::TheMachine().beeps, 3) << "the clipboard's control characters are dropped with a beep";
+    EXPECT_EQ(pressed().size(), 6u);
+    EXPECT_EQ(SetupForm->LongEdit1->AsText(), "25");
+
+    Press(VK_RETURN, '\r');
+    EXPECT_EQ(File(), "[wintrel]\nSound=0\nSpeed=25\n");
+}
+
 TEST_F(SetupFormTest, AFailedWriteIsReportedAndTheDialogStays) {
     Open(std::nullopt);
     headless::TheMachine().profileWritesFail = true;
