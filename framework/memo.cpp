@@ -53,6 +53,19 @@ bool TCustomMemo::WantsKey(uint16_t key) const {
     return (key == VK_RETURN && FWantReturns) || (key == VK_TAB && FWantTabs);
 }
 
+void TCustomMemo::KeyDown(uint16_t& key, TShiftState shift) {
+    TWinControl::KeyDown(key, shift);
+    if (key == 0 || Peer() == 0) return;
+    unsigned platformShift = 0;
+    if (shift.Contains(ssShift)) platformShift |= kShiftKey;
+    if (shift.Contains(ssAlt)) platformShift |= kAltKey;
+    if (shift.Contains(ssCtrl)) platformShift |= kCtrlKey;
+    if (!platform::IsPeerEditingKey(key, platformShift)) return;
+    const std::string before = platform::PeerText(Peer());
+    platform::PressPeerKey(Peer(), key, platformShift);
+    if (platform::PeerText(Peer()) != before) Change();
+}
+
 void TCustomMemo::KeyPress(char& key) {
     TWinControl::KeyPress(key);
     if (key == 0 || Peer() == 0) return;

@@ -34,6 +34,11 @@ public:
     void SetWantTabs(bool want) { FWantTabs = want; }
 
     bool WantsKey(uint16_t key) const override;
+    // Fires OnKeyDown, then hands a key that is still there and moves the caret
+    // or deletes (the arrows, Home, End, Delete: platform::IsPeerEditingKey) to
+    // the field's own handling. Every other key, and every typed character,
+    // reaches the field only through KeyPress.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
     // Fires OnKeyPress, then hands a character that is still there to the field.
     void KeyPress(char& key) override;
     void DestroyPeers() override;

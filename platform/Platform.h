@@ -104,7 +104,8 @@ void PostQuit();
 // platform inside a form's window. The platform handles no key itself: keys
 // typed while a control has the focus arrive as KeyDown and Char events of its
 // window; the framework filters them and hands accepted characters back with
-// TypePeerChar. A mouse press that asks to focus a control comes as PeerFocus
+// TypePeerChar, and the keys that move the caret or delete back with
+// PressPeerKey. A mouse press that asks to focus a control comes as PeerFocus
 // before the PeerClick of the same press.
 
 using PeerHandle = uintptr_t;
@@ -146,6 +147,31 @@ void SelectAllPeerText(PeerHandle peer);
 // replaces the selection or goes in at the caret, backspace deletes, other
 // control characters are ignored.
 void TypePeerChar(PeerHandle peer, char key);
+// Edits: the platform's own handling of a key that types no character, for the
+// keys of IsPeerEditingKey only (the others are ignored): Left, Right, Up and
+// Down move the caret by a character (Up as Left, Down as Right: the field has
+// one line), Home and End to the ends; with Ctrl the arrows move by words;
+// with Shift the selection follows the caret. Delete deletes the selection or
+// the character after the caret, with Ctrl more, as the platform's edits do
+// (to the end of the word or of the line). Never a beep, never the clipboard,
+// never a focus move.
+void PressPeerKey(PeerHandle peer, uint16_t key, unsigned shift);
+// The keys PressPeerKey takes: Left, Right, Up, Down, Home and End alone or
+// with Shift, Ctrl or both; Delete alone or with Ctrl (Shift+Delete cuts in a
+// native edit). Never with Alt.
+constexpr bool IsPeerEditingKey(uint16_t key, unsigned shift) {
+    if ((shift & kAltKey) != 0) return false;
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END: return true;
+    case VK_DELETE: return (shift & kShiftKey) == 0;
+    default: return false;
+    }
+}
 // Puts the window's keyboard focus on the control, or on the window itself
 // when peer is 0.
 void FocusPeer(WindowHandle window, PeerHandle peer);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keys as the platform reports them to a window: the key going down, then the
-// character it types.
+// character it types, if any (typed 0: a key that types nothing, such as an
+// arrow or Delete, comes as its KeyDown alone).
 
 #include <cctype>
 #include <string>
@@ -16,6 +17,7 @@ inline void PressKey(TApplication& application, platform::WindowHandle window, u
     down.Key = key;
     down.Shift = shift;
     application.DispatchEvent(down);
+    if (typed == 0) return;
     platform::Event character;
     character.Kind = platform::EventKind::Char;
     character.Window = window;

@@ -87,6 +87,8 @@ void TypePeerChar(PeerHandle handle, char key) {
         edit.text.push_back(key);
 }
 
+void PressPeerKey(PeerHandle handle, uint16_t key, unsigned shift) { EditOf(handle).pressedKeys.push_back({key, shift}); }
+
 void FocusPeer(WindowHandle window, PeerHandle peer) {
     auto found = TheMachine().windows.find(window);
     if (found == TheMachine().windows.end()) throw std::logic_error("headless: no such window");

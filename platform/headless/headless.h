@@ -38,6 +38,13 @@ struct Window {
     platform::PeerHandle focusedPeer = 0;  // the control holding the keyboard focus
 };
 
+// A key handed to an edit's own handling (PressPeerKey), as it was passed.
+struct PeerKey {
+    uint16_t key = 0;
+    unsigned shift = 0;
+    bool operator==(const PeerKey&) const = default;
+};
+
 // A native dialog control as the platform would show it.
 struct Peer {
     platform::WindowHandle window = 0;
@@ -53,6 +60,10 @@ struct Peer {
     platform::PeerCheckState checkState = platform::PeerCheckState::Unchecked;
     int maxLength = 0;
     bool allSelected = false;  // else nothing is selected and the caret is at the end
+    // Every key handed to the edit's own handling, in order, also one that a
+    // real back end would ignore, so that tests see what the framework passed.
+    // The caret is not simulated: the text and the selection stay as they are.
+    std::vector<PeerKey> pressedKeys;
 };
 
 struct Machine {

@@ -1,5 +1,6 @@
 // Keys typed in a dialog window: the framework filters and navigates, so GTK's
-// own handling (typing, Tab, mnemonics, activation) never sees them.
+// own handling (typing, Tab, mnemonics, activation) never sees them. The keys
+// that move an entry's caret or delete come back through PressPeerKey.
 
 #include "platform/linux/gtk_widgets.h"
 
@@ -19,10 +20,22 @@ uint16_t VirtualKey(guint keyval) {
     case GDK_KEY_KP_Enter: return VK_RETURN;
     case GDK_KEY_Escape: return VK_ESCAPE;
     case GDK_KEY_space: return VK_SPACE;
-    case GDK_KEY_Left: return 0x25;
-    case GDK_KEY_Up: return 0x26;
-    case GDK_KEY_Right: return 0x27;
-    case GDK_KEY_Down: return 0x28;
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left: return VK_LEFT;
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up: return VK_UP;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right: return VK_RIGHT;
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down: return VK_DOWN;
+    case GDK_KEY_Home:
+    case GDK_KEY_KP_Home: return VK_HOME;
+    case GDK_KEY_End:
+    case GDK_KEY_KP_End: return VK_END;
+    case GDK_KEY_Insert:
+    case GDK_KEY_KP_Insert: return VK_INSERT;
+    case GDK_KEY_Delete:
+    case GDK_KEY_KP_Delete: return VK_DELETE;
     case GDK_KEY_Shift_L:
     case GDK_KEY_Shift_R: return 0x10;
     case GDK_KEY_Control_L:
@@ -36,9 +49,12 @@ uint16_t VirtualKey(guint keyval) {
 }
 
 // The character the key types, as the classic keyboard gives it: control
-// letters as codes 1 to 26, nothing for keys that type nothing.
+// letters as codes 1 to 26, nothing for keys that type nothing (Delete among
+// them, which GDK gives the character 127).
 char TypedChar(const GdkEventKey& key) {
     switch (key.keyval) {
+    case GDK_KEY_Delete:
+    case GDK_KEY_KP_Delete: return 0;
     case GDK_KEY_BackSpace: return VK_BACK;
     case GDK_KEY_Tab:
     case GDK_KEY_ISO_Left_Tab: return VK_TAB;

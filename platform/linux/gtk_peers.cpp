@@ -87,6 +87,10 @@ void ButtonClicked(GtkWidget*, gpointer peer) {
         FALSE);
 }
 
+// An entry at either end of its text would hand a caret move on to GTK's
+// focus navigation; the framework alone moves the focus.
+gboolean KeynavFailed(GtkWidget*, GtkDirectionType, gpointer) { return TRUE; }
+
 GtkWidget* NewWidget(PeerKind kind, TGtkPeer& peer) {
     switch (kind) {
     case PeerKind::Button:
@@ -116,6 +120,7 @@ GtkWidget* NewWidget(PeerKind kind, TGtkPeer& peer) {
     case PeerKind::Edit: {
         GtkWidget* entry = gtk_entry_new();
         gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);  // else it asks for ~160 pixels
+        g_signal_connect(entry, "keynav-failed", G_CALLBACK(KeynavFailed), nullptr);
         return entry;
     }
     }
@@ -250,6 +255,40 @@ void TypePeerChar(PeerHandle handle, char key) {
     const char text[] = {key, '\0'};  // a handler of GTK's copies it as a C string
     gtk_editable_insert_text(editable, text, 1, &position);
     gtk_editable_set_position(editable, position);
+}
+
+// The entry's own key bindings for these keys, as GtkEntry binds them, run as
+// its action signals. GTK rings its error bell where a move or a deletion finds
+// nothing to do; the classic edit never does, so the bell is off meanwhile.
+void PressPeerKey(PeerHandle handle, uint16_t key, unsigned shift) {
+    GtkEntry* entry = EntryOf(handle);
+    if (!IsPeerEditingKey(key, shift)) return;
+    const bool ctrl = (shift & kCtrlKey) != 0;
+    const gboolean extend = (shift & kShiftKey) != 0 ? TRUE : FALSE;
+    GtkSettings* settings = gtk_widget_get_settings(GTK_WIDGET(entry));
+    gboolean bell = FALSE;
+    g_object_get(settings, "gtk-error-bell", &bell, nullptr);
+    g_object_set(settings, "gtk-error-bell", FALSE, nullptr);
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+        const gint count = key == VK_LEFT || key == VK_UP ? -1 : 1;
+        g_signal_emit_by_name(entry, "move-cursor", ctrl ? GTK_MOVEMENT_WORDS : GTK_MOVEMENT_VISUAL_POSITIONS, count,
+                              extend);
+        break;
+    }
+    case VK_HOME:
+    case VK_END:
+        g_signal_emit_by_name(entry, "move-cursor", ctrl ? GTK_MOVEMENT_BUFFER_ENDS : GTK_MOVEMENT_DISPLAY_LINE_ENDS,
+                              key == VK_HOME ? -1 : 1, extend);
+        break;
+    default:
+        g_signal_emit_by_name(entry, "delete-from-cursor", ctrl ? GTK_DELETE_WORD_ENDS : GTK_DELETE_CHARS, 1);
+        break;
+    }
+    g_object_set(settings, "gtk-error-bell", bell, nullptr);
 }
 
 void FocusPeer(WindowHandle window, PeerHandle peer) {

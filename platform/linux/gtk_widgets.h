@@ -38,7 +38,7 @@ gboolean Guarded(F&& body, gboolean fallback) noexcept {
 void SetIconFromResource(GtkWindow* window);
 
 // Key presses become the framework's KeyDown and Char events; none reaches
-// the widget itself.
+// the widget itself (the framework hands some back: TypePeerChar, PressPeerKey).
 gboolean KeyPressed(GtkWidget* widget, GdkEventKey* key, gpointer window);
 
 }  // namespace platform::gtk

@@ -39,7 +39,10 @@ LRESULT ControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const PeerHandle handle = PeerOfControl(hwnd);
     const TWinPeer& peer = PeerOf(handle);
     switch (message) {
-    // The framework filters and navigates: keys go to the form as its own.
+    // The framework filters and navigates: keys go to the form as its own. It
+    // hands typed characters back (TypePeerChar) and the caret and Delete keys
+    // (PressPeerKey); no other key reaches the edit, so neither Shift+Insert
+    // nor Shift+Delete touches the clipboard.
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_CHAR: return FormWindowProc(peer.Form, message, wParam, lParam);

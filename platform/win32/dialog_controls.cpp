@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "platform/win32/dialog_peers.h"
@@ -260,6 +261,28 @@ void TypePeerChar(PeerHandle handle, char key) {
     const bool printable = IsPrintableChar(key);
     if (key != VK_BACK && !printable) return;
     CallWindowProcA(edit.Original, edit.Hwnd, WM_CHAR, static_cast<unsigned char>(key), 1);
+    win32::RaiseKeptCallbackError();
+}
+
+// The edit's own key-down handling, under the modifiers the key came with:
+// the edit reads them from the thread's key state, which holds them for the
+// call (the key may have waited in the framework's queue while they changed).
+void PressPeerKey(PeerHandle handle, uint16_t key, unsigned shift) {
+    const TWinPeer& edit = EditOf(handle);
+    if (!IsPeerEditingKey(key, shift)) return;
+    std::array<BYTE, 256> saved{};
+    const bool haveState = GetKeyboardState(saved.data()) != FALSE;
+    if (haveState) {
+        std::array<BYTE, 256> state = saved;
+        state[VK_SHIFT] = (shift & kShiftKey) != 0 ? 0x80 : 0;
+        state[VK_CONTROL] = (shift & kCtrlKey) != 0 ? 0x80 : 0;
+        state[VK_MENU] = 0;
+        SetKeyboardState(state.data());
+    }
+    const UINT scanCode = MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
+    const LPARAM lParam = 1 | static_cast<LPARAM>((scanCode & 0xFF) << 16) | (LPARAM{1} << 24);  // an extended key
+    CallWindowProcA(edit.Original, edit.Hwnd, WM_KEYDOWN, key, lParam);
+    if (haveState) SetKeyboardState(saved.data());
     win32::RaiseKeptCallbackError();
 }
 

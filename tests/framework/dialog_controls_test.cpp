@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -419,6 +420,82 @@ TEST_F(DialogControlsTest, TypedCharactersPassTheKeyHandlerThenReachTheField) {
     }
     form->Edit1->SetText("12345");
     EXPECT_EQ(form->Edit1->Text(), "12345") << "the limit holds for typing only";
+}
+
+// The keys that move the caret or delete type no character: after the key
+// handlers they go to the field's own handling, and no other key does.
+TEST_F(DialogControlsTest, CaretKeysAndDeleteGoToTheFieldsOwnHandlingAfterTheKeyHandlers) {
+    form->Show();
+    form->Edit1->SetFocus();
+    form->Edit1->SetText("12");
+    gLog.clear();
+    const auto pressed = [&] { return PeerOf(form->Edit1).pressedKeys; };
+
+    std::vector<headless::PeerKey> expected;
+    for (uint16_t key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
+                         VK_HOME, VK_END})
+        for (unsigned shift : std::initializer_list<unsigned>{0, kShiftKey, kCtrlKey, kShiftKey | kCtrlKey}) {
+            Press(key, 0, shift);
+            expected.push_back({key, shift});
+        }
+    for (unsigned shift : std::initializer_list<unsigned>{0, kCtrlKey}) {
+        Press(VK_DELETE, 0, shift);
+        expected.push_back({VK_DELETE, shift});
+    }
+    EXPECT_EQ(pressed(), expected);
+
+    // Shift+Delete and Shift+Insert would cut and paste in a native edit,
+    // Ctrl+Insert copy; with Alt a key is the menu's.
+    Press(VK_DELETE, 0, kShiftKey);
+    Press(VK_DELETE, 0, kShiftKey | kCtrlKey);
+    for (unsigned shift : std::initializer_list<unsigned>{0, kShiftKey, kCtrlKey}) Press(VK_INSERT, 0, shift);
+    Press(VK_LEFT, 0, kAltKey);
+    Press(VK_DELETE, 0, kAltKey);
+    // Keys that type go by their character only, Ctrl+V too.
+    Press('A', 'a');
+    Press('V', 22, kCtrlKey);
+    Press(VK_BACK, '\b');
+    EXPECT_EQ(pressed(), expected) << "no other key reaches the field's own handling";
+    EXPECT_EQ(form->Edit1->Text(), "1");
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"Edit1KeyPress 97", "Edit1KeyPress 22", "Edit1KeyPress 8",
+                                              "Edit1Change 1"}))
+        << "the caret keys type no character";
+
+    // The form's preview first, then the field's own handler; a key either
+    // consumes goes no further.
+    form->SetKeyPreview(true);
+    uint16_t consumedByForm = 0;
+    uint16_t consumedByEdit = 0;
+    form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+        gLog.push_back("form OnKeyDown " + std::to_string(key) + ", passed " + std::to_string(pressed().size()));
+        if (key == consumedByForm) key = 0;
+    };
+    form->Edit1->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+        gLog.push_back("Edit1 OnKeyDown " + std::to_string(key) + ", passed " + std::to_string(pressed().size()));
+        if (key == consumedByEdit) key = 0;
+    };
+    const size_t before = pressed().size();
+    const std::string n = std::to_string(before);
+    gLog.clear();
+    Press(VK_LEFT, 0);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"form OnKeyDown 37, passed " + n, "Edit1 OnKeyDown 37, passed " + n}));
+    EXPECT_EQ(pressed().size(), before + 1);
+
+    consumedByEdit = VK_DELETE;
+    Press(VK_DELETE, 0);
+    consumedByEdit = 0;
+    consumedByForm = VK_HOME;
+    Press(VK_HOME, 0);
+    EXPECT_EQ(pressed().size(), before + 1) << "a consumed key stays with the handlers";
+    EXPECT_EQ(gLog.back(), "form OnKeyDown 36, passed " + std::to_string(before + 1))
+        << "the field's handler does not see a key the form consumed";
+
+    // Without the focus on the field the keys reach no field.
+    form->Ok->SetFocus();
+    Press(VK_RIGHT, 0);
+    EXPECT_EQ(pressed().size(), before + 1);
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
 }
 
 TEST_F(DialogControlsTest, CheckBoxFollowsTheUsersClicksAndSpace) {

@@ -198,6 +198,45 @@ TEST_F(SetupFormTest, CancelEscapeAndTheTitleBarLeaveTheFileAlone) {
     }
 }
 
+// The speed field's filter judges typed characters only: the caret keys and
+// Delete type none, go to the field's own handling and never beep; what would
+// paste stays out.
+TEST_F(SetupFormTest, CaretKeysAndDeletePassTheFilterByAndNeverBeep) {
+    Open(std::nullopt);
+    EnterEdit();
+    Type("25");
+    const auto pressed = [&] { return headless::TheMachine().peers.at(SetupForm->LongEdit1->Peer()).pressedKeys; };
+
+    Press(VK_LEFT, 0);
+    Press(VK_LEFT, 0, kShiftKey);
+    Press(VK_HOME, 0, kShiftKey | kCtrlKey);
+    Press(VK_END, 0);
+    Press(VK_DELETE, 0);
+    Press(VK_DELETE, 0, kCtrlKey);
+    EXPECT_EQ(pressed(), (std::vector<headless::PeerKey>{{VK_LEFT, 0},
+                                                          {VK_LEFT, kShiftKey},
+                                                          {VK_HOME, kShiftKey | kCtrlKey},
+                                                          {VK_END, 0},
+                                                          {VK_DELETE, 0},
+                                                          {VK_DELETE, kCtrlKey}}));
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
+
+    Press(VK_INSERT, 0, kShiftKey);
+    Press(VK_DELETE, 0, kShiftKey);
+    EXPECT_EQ(pressed().size(), 6u) << "Shift+Insert and Shift+Delete are not passed on";
+    EXPECT_EQ(headless::TheMachine().beeps, 0);
+
+    Press('V', 22, kCtrlKey);
+    Press('C', 3, kCtrlKey);
+    Press('X', 24, kCtrlKey);
+    EXPECT_EQ(headless::TheMachine().beeps, 3) << "the clipboard's control characters are dropped with a beep";
+    EXPECT_EQ(pressed().size(), 6u);
+    EXPECT_EQ(SetupForm->LongEdit1->AsText(), "25");
+
+    Press(VK_RETURN, '\r');
+    EXPECT_EQ(File(), "[wintrel]\nSound=0\nSpeed=25\n");
+}
+
 TEST_F(SetupFormTest, AFailedWriteIsReportedAndTheDialogStays) {
     Open(std::nullopt);
     headless::TheMachine().profileWritesFail = true;

@@ -55,4 +55,17 @@ run_case letters_dropped /c "" "[Wintrel]\nSound=0\nSpeed=7" "Tab Tab Tab" "Back
 run_case clicks /c "" "[Wintrel]\nSound=1\nSpeed=10" click:112,73 click:264,46
 run_case escape_writes_nothing /c "; mine\r\n[Wintrel]\r\nSound = 1\r\n" "; mine\n[Wintrel]\nSound = 1" \
     "Tab Tab Tab" "4 2" Escape
+# The caret keys and Delete work in the field as in any edit; Left at the start
+# keeps the focus; Shift+Delete does not cut, Ctrl+Insert does not copy,
+# Shift+Insert does not paste, Ctrl+C and Ctrl+V are dropped.
+run_case caret_and_delete /c "" "[Wintrel]\nSound=0\nSpeed=35" \
+    "Tab Tab Tab" "BackSpace BackSpace" "2 5" Delete "Left Left" Delete 3 Return
+run_case home_end_and_selection /c "" "[Wintrel]\nSound=0\nSpeed=41" \
+    "Tab Tab Tab" Home Delete End "shift+Left" 4 "Home shift+Right" Delete 1 "Up Down shift+Home" Delete \
+    "4 1" "ctrl+Left ctrl+Right" Return
+run_case caret_at_the_start /c "" "[Wintrel]\nSound=0\nSpeed=4" \
+    "Tab Tab Tab" "BackSpace BackSpace" "Home Left Up ctrl+Left shift+Left" 4 Return
+run_case no_cut /c "" "[Wintrel]\nSound=0\nSpeed=10" "Tab Tab Tab" "shift+Home shift+Delete" End 5 Return
+run_case no_copy_or_paste /c "" "[Wintrel]\nSound=0\nSpeed=7" \
+    "Tab Tab Tab" "shift+Home ctrl+Insert ctrl+c" End "BackSpace BackSpace" "shift+Insert ctrl+v" 7 Return
 exit $((failures != 0))
