@@ -1,7 +1,5 @@
 // The main block's executable: the application object, the run's one window,
-// and the last-resort report for an error that escapes.
-
-#include <exception>
+// and the reports for an error that escapes.
 
 #include "app/main_block.h"
 #include "framework/application.h"
@@ -14,15 +12,11 @@ extern "C" [[gnu::used]] const char WintrelDescription[] = "CRNSAVE : Screen Sav
 
 int main() {
     TApplication application;
-    try {
-        return RunMainBlock({
-            [] { Application->CreateForm(SetupForm); },
-            []() -> TForm* {
-                Application->CreateForm(SaverForm);
-                return SaverForm;
-            },
-        });
-    } catch (const std::exception& error) {
-        return ShowLastResortError(error);
-    }
+    return RunProgram({
+        [] { Application->CreateForm(SetupForm); },
+        []() -> TForm* {
+            Application->CreateForm(SaverForm);
+            return SaverForm;
+        },
+    });
 }
