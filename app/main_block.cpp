@@ -1,5 +1,8 @@
 #include "app/main_block.h"
 
+#include <exception>
+#include <string>
+
 #include "app/instance_guard.h"
 #include "framework/application.h"
 #include "framework/params.h"
@@ -21,9 +24,13 @@ int RunMainBlock(const TStartupForms& forms) {
         forms.CreateSaver();
         break;
     case smPreview: {
-        const int32_t previewHandle = StrToInt(ParamStr(2));
+        const std::string handleText = ParamStr(2);
+        const int32_t previewHandle = StrToInt(handleText);
         // A handle that names no window leaves nothing to preview in.
-        if (!platform::ForeignWindowRect(previewHandle, PreviewRect)) return 1;
+        if (!platform::ForeignWindowRect(previewHandle, PreviewRect)) {
+            platform::ReportStartupFailure("no window " + handleText + " to preview in");
+            return 1;
+        }
         TForm* saver = forms.CreateSaver();
         saver->SetLeft(PreviewRect.Left);
         saver->SetTop(PreviewRect.Top);
@@ -36,4 +43,15 @@ int RunMainBlock(const TStartupForms& forms) {
     }
     Application->Run();
     return 0;
+}
+
+int RunProgram(const TStartupForms& forms) {
+    try {
+        return RunMainBlock(forms);
+    } catch (const platform::EDisplayUnavailable& error) {
+        platform::ReportStartupFailure(error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        return ShowLastResortError(error);
+    }
 }

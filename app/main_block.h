@@ -18,3 +18,8 @@ struct TStartupForms {
 // the window of the mode (laid over the preview window in preview mode) and runs
 // the event loop. Returns the exit status; errors escape to the caller.
 int RunMainBlock(const TStartupForms& forms);
+
+// The main block with its reports: an error that escapes it gets the
+// last-resort "Application Error" report, a display that cannot be used one
+// plain line (it is no error of the program's). Returns the exit status.
+int RunProgram(const TStartupForms& forms);

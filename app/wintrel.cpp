@@ -1,7 +1,5 @@
 // The main block's executable: the application object, the run's one window,
-// and the last-resort report for an error that escapes.
-
-#include <exception>
+// and the reports for an error that escapes.
 
 #include "app/main_block.h"
 #include "framework/application.h"
@@ -25,15 +23,11 @@ int main() {
     // Each run draws other lanes.
     Randomize();
     TApplication application;
-    try {
-        return RunMainBlock({
-            [] { Application->CreateForm(SetupForm); },
-            []() -> TForm* {
-                Application->CreateForm(SaverForm);
-                return SaverForm;
-            },
-        });
-    } catch (const std::exception& error) {
-        return ShowLastResortError(error);
-    }
+    return RunProgram({
+        [] { Application->CreateForm(SetupForm); },
+        []() -> TForm* {
+            Application->CreateForm(SaverForm);
+            return SaverForm;
+        },
+    });
 }

@@ -17,7 +17,10 @@
 
 namespace platform {
 
-// The display cannot be used at all: nothing the saver does can go on.
+// The display cannot be used at all: nothing the saver does can go on. Any call
+// that needs the display (windows, the screen's size, another program's window)
+// raises it; its text says which display, e.g. "cannot open display :0". It is
+// no error of the program's and is not reported as one (ReportStartupFailure).
 class EDisplayUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -49,7 +52,13 @@ bool WriteProfileValue(const std::string& file, const std::string& section,
 // A file embedded in the executable, by name (any case); nothing when absent.
 std::optional<std::span<const uint8_t>> EmbeddedResource(const std::string& name);
 
+// An error box: the text, the caption, the error icon and one OK button.
 void ShowMessageBox(const std::string& text, const std::string& caption);
+
+// A run that cannot start for a reason outside the program (no display, a
+// preview window that is not there): one plain line for whoever started it,
+// such as "wintrel: cannot open display :0" on stderr, with no error report.
+void ReportStartupFailure(const std::string& text);
 
 // ---- Windows, input and the event loop ----
 
@@ -83,6 +92,7 @@ void SetCursorShape(CursorShape shape);
 uintptr_t ApplicationWindowHandle();
 void HideWindowByHandle(uintptr_t handle);
 // The outer rectangle of any window on the display; false when there is none.
+// Raises EDisplayUnavailable when there is no display to ask.
 bool ForeignWindowRect(int32_t handle, TRect& rect);
 // From now on, once that window is gone, every window of the program gets a
 // close request as if its user had asked (noticed within about half a second).

@@ -73,6 +73,9 @@ struct Machine {
     bool profileWritesFail = false;
     std::set<std::string> heldMutexes;  // by this or any other process
     std::vector<MessageBoxCall> messageBoxes;
+    std::vector<std::string> startupFailures;  // every plain report, in order
+
+    bool noDisplay = false;  // every call that needs the display raises EDisplayUnavailable
 
     TPoint screenSize{1024, 768};
     std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle

@@ -24,6 +24,10 @@ using headless::TheMachine;
 
 namespace {
 
+void RequireDisplay() {
+    if (TheMachine().noDisplay) throw EDisplayUnavailable("cannot open display :0");
+}
+
 headless::Window& WindowOf(WindowHandle window) {
     auto found = TheMachine().windows.find(window);
     if (found == TheMachine().windows.end()) throw std::logic_error("headless: no such window");
@@ -81,9 +85,15 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
     TheMachine().messageBoxes.push_back({text, caption});
 }
 
-TPoint PrimaryScreenSize() { return TheMachine().screenSize; }
+void ReportStartupFailure(const std::string& text) { TheMachine().startupFailures.push_back(text); }
+
+TPoint PrimaryScreenSize() {
+    RequireDisplay();
+    return TheMachine().screenSize;
+}
 
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+    RequireDisplay();
     const WindowHandle handle = TheMachine().nextWindow++;
     headless::Window& window = TheMachine().windows[handle];
     window.bounds = bounds;
@@ -151,6 +161,7 @@ uintptr_t ApplicationWindowHandle() { return TheMachine().applicationWindow; }
 void HideWindowByHandle(uintptr_t handle) { TheMachine().hiddenHandles.push_back(handle); }
 
 bool ForeignWindowRect(int32_t handle, TRect& rect) {
+    RequireDisplay();
     const auto found = TheMachine().foreignWindows.find(handle);
     if (found == TheMachine().foreignWindows.end()) return false;
     rect = found->second;

@@ -11,6 +11,7 @@
 #include "platform/linux/event_queue.h"
 #include "platform/linux/gtk_style.h"
 #include "platform/linux/gtk_widgets.h"
+#include "platform/linux/x11_display.h"
 
 namespace platform::gtk {
 namespace {
@@ -28,7 +29,8 @@ std::exception_ptr& HeldException() {
 void EnsureGtk() {
     static bool ready = false;
     if (ready) return;
-    if (!gtk_init_check(nullptr, nullptr)) throw EDisplayUnavailable("Cannot open the display for a dialog");
+    RequireDisplay();
+    if (!gtk_init_check(nullptr, nullptr)) throw EDisplayUnavailable(DisplayFailureText());
     InstallDialogStyle();
     ready = true;
 }

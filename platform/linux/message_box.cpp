@@ -16,6 +16,13 @@ bool HaveDisplay() {
 
 }  // namespace
 
+// As command-line programs do: "wintrel: cannot open display :0".
+void ReportStartupFailure(const std::string& text) {
+    const std::string path = ExecutablePath();
+    const std::string program = path.substr(path.rfind(kPathDelimiter) + 1);
+    std::fprintf(stderr, "%s: %s\n", program.empty() ? "wintrel" : program.c_str(), text.c_str());
+}
+
 // Always on stderr too, so that a run without a display still says what went wrong.
 void ShowMessageBox(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());

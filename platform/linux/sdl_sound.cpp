@@ -1,6 +1,9 @@
 #include "platform/linux/sdl_sound.h"
 
 #include <SDL.h>
+// <alsa/error.h> uses va_list without including <cstdarg>.
+#include <cstdarg>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <bit>
@@ -34,9 +37,20 @@ microseconds Duration(size_t frames, uint32_t framesPerSecond) {
     return microseconds(static_cast<int64_t>(frames * 1000000.0 / framesPerSecond));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library reports each step of a failed device lookup on stderr: a
+// screenful on a machine without a sound device, where the saver must play
+// nothing and say nothing. SDL loads that same library, so this handler is
+// the one it meets too.
+bool StartAudio() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
-SdlSound::SdlSound() : FAudioReady(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+SdlSound::SdlSound() : FAudioReady(StartAudio()) {}
 
 SdlSound::~SdlSound() {
     Close();

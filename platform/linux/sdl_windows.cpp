@@ -52,8 +52,13 @@ void EnsureVideo() {
     // recreates the window at the first surface call and uploads every pixel
     // on each present.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On X11 or not at all: without an X server SDL would pick its offscreen
+    // driver, and the saver would run on, unseen, for ever. SDL_VIDEODRIVER in
+    // the environment still has the last word.
+    RequireDisplay();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw EDisplayUnavailable(std::string("Cannot open the display: ") + SDL_GetError());
+        throw EDisplayUnavailable(std::string("cannot show windows on the display: ") + SDL_GetError());
 }
 
 TSdlWindow& Find(WindowHandle window) {
@@ -216,7 +221,7 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* window = SDL_CreateWindow(caption.c_str(), bounds.Left, bounds.Top, std::max(1, bounds.Right - bounds.Left),
                                           std::max(1, bounds.Bottom - bounds.Top), flags);
-    if (window == nullptr) throw EDisplayUnavailable(std::string("Cannot create a window: ") + SDL_GetError());
+    if (window == nullptr) throw EDisplayUnavailable(std::string("cannot create a window: ") + SDL_GetError());
     SetWindowIconFromResource(window);
     const WindowHandle handle = NewWindowHandle();
     State().Windows[handle] = {window, bounds};

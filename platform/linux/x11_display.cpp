@@ -1,12 +1,14 @@
-// What SDL does not offer: the rectangle of another program's window (the
-// preview host), whether it is still there, and the default beep, straight
-// from Xlib.
+// What SDL does not offer: whether the display opens at all, the rectangle of
+// another program's window (the preview host), whether it is still there, and
+// the default beep, straight from Xlib.
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
 #include "platform/linux/x11_display.h"
 
 #include <X11/Xlib.h>
+
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -35,6 +37,16 @@ bool QueryWindow(int32_t handle, XWindowAttributes& attributes, int& x, int& y) 
 
 }  // namespace
 
+std::string DisplayFailureText() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return "cannot open display: DISPLAY is not set";
+    return std::string("cannot open display ") + name;
+}
+
+void RequireDisplay() {
+    if (TheDisplay() == nullptr) throw EDisplayUnavailable(DisplayFailureText());
+}
+
 bool ForeignWindowExists(int32_t handle) {
     XWindowAttributes attributes{};
     int x = 0, y = 0;
@@ -42,6 +54,7 @@ bool ForeignWindowExists(int32_t handle) {
 }
 
 bool ForeignWindowRect(int32_t handle, TRect& rect) {
+    RequireDisplay();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
     if (!QueryWindow(handle, attributes, x, y)) return false;

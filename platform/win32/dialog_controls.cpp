@@ -96,7 +96,7 @@ void CreateControlWindow(PeerHandle handle, HWND after) {
     peer.Hwnd = CreateWindowExA(peer.Kind == PeerKind::Edit ? WS_EX_CLIENTEDGE : 0, KindClass(peer.Kind), "",
                                 WS_CHILD | WS_CLIPSIBLINGS | KindStyle(peer), 0, 0, 0, 0, peer.Form, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
-    if (peer.Hwnd == nullptr) throw EDisplayUnavailable("Cannot create a dialog control");
+    if (peer.Hwnd == nullptr) throw EDisplayUnavailable("cannot create a dialog control");
     SetWindowLongPtrA(peer.Hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(handle));
     if (peer.Kind != PeerKind::Label) win32::SubclassControl(peer);
     SetWindowPos(peer.Hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -26,7 +26,7 @@ void RegisterClasses() {
         application.lpfnWndProc = win32::ApplicationWindowProc;
         application.lpszClassName = kApplicationClass;
         if (RegisterClassA(&form) == 0 || RegisterClassA(&application) == 0)
-            throw EDisplayUnavailable("Cannot register the window classes");
+            throw EDisplayUnavailable("cannot register the window classes");
         return true;
     }();
     (void)registered;
@@ -49,7 +49,7 @@ HWND ApplicationWindow() {
         const HWND created = CreateWindowExA(0, kApplicationClass, TitleFromExecutablePath(ExecutablePath(), kPathDelimiter).c_str(),
                                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                                              nullptr, GetModuleHandleA(nullptr), nullptr);
-        if (created == nullptr) throw EDisplayUnavailable("Cannot create the application window");
+        if (created == nullptr) throw EDisplayUnavailable("cannot create the application window");
         return created;
     }();
     return window;
@@ -67,7 +67,7 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
     const HWND hwnd = CreateWindowExA(exStyle, kFormClass, caption.c_str(), style, outer.left, outer.top,
                                       outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                                       GetModuleHandleA(nullptr), nullptr);
-    if (hwnd == nullptr) throw EDisplayUnavailable("Cannot create a window");
+    if (hwnd == nullptr) throw EDisplayUnavailable("cannot create a window");
     RECT client{};
     GetClientRect(hwnd, &client);
     win32::ResizeWindowSurface(hwnd, client.right, client.bottom);

@@ -49,7 +49,7 @@ TDibSurface CreateDibSurface(int width, int height) {
     surface.Dc = CreateCompatibleDC(nullptr);
     if (surface.Bitmap == nullptr || surface.Dc == nullptr) {
         Release(surface);
-        throw EDisplayUnavailable("Cannot create the pixels of a window");
+        throw EDisplayUnavailable("cannot create the pixels of a window");
     }
     surface.Previous = SelectObject(surface.Dc, surface.Bitmap);
     surface.Pixels = static_cast<uint32_t*>(bits);

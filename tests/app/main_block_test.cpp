@@ -78,7 +78,68 @@ TEST(MainBlock, CreatesTheWindowOfTheModeAndRunsIt) {
         const bool claimsMutex = c.mode == smSaver && !c.saverAlreadyRunning;
         EXPECT_EQ(headless::TheMachine().heldMutexes.contains("Screen Saver.Wintrel"),
                   claimsMutex || c.saverAlreadyRunning);
+        if (c.status == 1)
+            EXPECT_EQ(headless::TheMachine().startupFailures,
+                      std::vector<std::string>{"no window " + c.arguments[1] + " to preview in"});
+        else
+            EXPECT_TRUE(headless::TheMachine().startupFailures.empty());
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
     }
+}
+
+// RunProgram's forms: the probe window, as the real ones are made.
+struct ProbeForms {
+    TStartupProbe* form = nullptr;
+    TStartupForms forms{
+        [this] { Application->CreateForm(form); },
+        [this]() -> TForm* {
+            Application->CreateForm(form);
+            return form;
+        },
+    };
+};
+
+TEST(MainBlock, NoDisplayIsOnePlainReportAndStatusOneInEveryMode) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"/s"}, {"/p", "1234"}, {"/c"}, {}}) {
+        SCOPED_TRACE(arguments.empty() ? "(none)" : arguments.front());
+        headless::ResetMachine();
+        headless::TheMachine().arguments = arguments;
+        headless::TheMachine().foreignWindows[1234] = {100, 50, 252, 162};
+        headless::TheMachine().noDisplay = true;
+        TApplication application;
+        ProbeForms probe;
+
+        EXPECT_EQ(RunProgram(probe.forms), 1);
+        EXPECT_EQ(headless::TheMachine().startupFailures, std::vector<std::string>{"cannot open display :0"});
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty()) << "not the program's error: no Application Error";
+        EXPECT_TRUE(headless::TheMachine().windows.empty());
+    }
+}
+
+TEST(MainBlock, AnErrorThatEscapesGetsTheLastResortReport) {
+    headless::ResetMachine();
+    headless::TheMachine().arguments = {"/p", "abc"};
+    TApplication application;
+    ProbeForms probe;
+
+    EXPECT_EQ(RunProgram(probe.forms), 1);
+    ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+    EXPECT_EQ(headless::TheMachine().messageBoxes[0].caption, "Application Error");
+    EXPECT_EQ(headless::TheMachine().messageBoxes[0].text,
+              "Exception EConvertError in module wintrel.\n'abc' is not a valid integer value.");
+    EXPECT_TRUE(headless::TheMachine().startupFailures.empty());
+}
+
+TEST(MainBlock, AGoodRunOfRunProgramEndsWithStatusZeroAndNoReport) {
+    headless::ResetMachine();
+    headless::TheMachine().arguments = {"/s"};
+    TApplication application;
+    ProbeForms probe;
+
+    EXPECT_EQ(RunProgram(probe.forms), 0);
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
+    EXPECT_TRUE(headless::TheMachine().startupFailures.empty());
 }
 
 TEST(MainBlock, PreviewHandleThatIsNoNumberEscapesAsAConversionError) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # /p <id> lays the scene exactly over the given window's rectangle and ignores
 # the mouse moving; a key ends it with status 0, and so does the host window
-# going away. An id that names no window ends at once with status 1 and shows
-# nothing.
+# going away. An id that names no window ends at once with status 1, shows
+# nothing and says so in one line on stderr.
 set -u
 exe=$1
 host=$2
@@ -45,3 +45,5 @@ pid=$!
 ends_within "$pid" 20 || fail "a preview of no window did not end at once"
 [ "$(exit_status "$pid")" -eq 1 ] || fail "a preview of no window did not end with status 1"
 [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null)" ] || fail "a preview of no window showed something"
+[ "$(cat "$WORK/stderr")" = "wintrel: no window $host_id to preview in" ] ||
+    fail "a preview of no window said: $(cat "$WORK/stderr")"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # /p abc reports the conversion error in the "Application Error" box and exits
 # with status 1 once the box is dismissed; a number that names no window exits
-# with status 1 without a box.
+# with status 1 without a box, and says so in one line on the standard error
+# it was given.
 set -u
 saver=$1 tools=$2
 source "$(dirname "$0")/wine.sh"
@@ -17,6 +18,9 @@ xdotool windowfocus --sync "$box" key Return
 wait_for_exit "$pid" 20
 [ "$STATUS" = 1 ] || fail "after the box the status is $STATUS, wanted 1"
 
-start_program pid "$saver" /p 12345
+wine "$saver" /p 12345 >/dev/null 2>"$WINE_WORK/stderr" &
+pid=$!
 wait_for_exit "$pid" 30
 [ "$STATUS" = 1 ] || fail "a handle naming no window gave status $STATUS, wanted 1"
+[ "$(tr -d '\r' <"$WINE_WORK/stderr")" = "Wintrel.scr: no window 12345 to preview in" ] ||
+    fail "a handle naming no window said: $(cat "$WINE_WORK/stderr")"
