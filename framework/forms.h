@@ -15,6 +15,12 @@ using TBorderIcons = TSet<TBorderIcon>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EInvalidOperation"; }
+};
+
 // A form's scroll bar; the saver's forms never scroll, so it only holds its flag.
 class TControlScrollBar : public TPersistent {
 public:
@@ -67,6 +73,7 @@ public:
     TControlScrollBar* HorzScrollBar() { return &FHorzScrollBar; }
     TControlScrollBar* VertScrollBar() { return &FVertScrollBar; }
     TWinControl* ActiveControl() const { return FActiveControl; }
+    // Raises EInvalidOperation for a control that does not lie on the form.
     void SetActiveControl(TWinControl* control);
 
     // The window exists from the first Show on.
@@ -103,6 +110,11 @@ protected:
     void PaintWindow(const TRect& area) override;
 
 private:
+    friend class TControl;
+    // The control is leaving the form with its children, destroyed or moved to
+    // another form or none: the focus, the active control and a focus move under
+    // way let go of them (the focus returns to the form itself).
+    void ControlLeaving(const TControl& control);
     void KeyDownEvent(uint16_t key, TShiftState shift);
     void CharEvent(char key);
     void PeerClickEvent(platform::PeerHandle peer);
@@ -131,7 +143,8 @@ private:
     TControlScrollBar FVertScrollBar;
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocused = nullptr;
-    TWinControl* FLeaving = nullptr;
+    bool FExiting = false;  // the focused control's exit check runs
+    std::optional<TWinControl*> FEntering;  // where the focus goes after that; reset when it left the form
     bool FFocusKept = false;
     bool FKeyTaken = false;  // by navigation or a dialog key, so its character is dropped
     std::optional<TRect> FPaintingArea;
