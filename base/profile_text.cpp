@@ -11,7 +11,7 @@ struct Line {
     size_t next = 0;        // start of the following line
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -19,11 +19,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// A line ends at CR LF, at LF, or at a lone CR, as for the Windows calls.
 Line LineAt(std::string_view text, size_t begin) {
     Line line{begin, text.size(), text.size()};
-    if (size_t newline = text.find('\n', begin); newline != std::string_view::npos) {
-        line.next = newline + 1;
-        line.contentEnd = (newline > begin && text[newline - 1] == '\r') ? newline - 1 : newline;
+    if (size_t end = text.find_first_of("\r\n", begin); end != std::string_view::npos) {
+        line.contentEnd = end;
+        line.next = text.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
     }
     return line;
 }
@@ -83,22 +84,36 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
     return found;
 }
 
+// The ending of the file's first line; LF when no line has one.
 std::string_view NewlineOf(std::string_view text) {
-    size_t newline = text.find('\n');
-    return (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') ? "\r\n" : "\n";
+    const Line first = LineAt(text, 0);
+    return first.next > first.contentEnd ? text.substr(first.contentEnd, first.next - first.contentEnd) : "\n";
 }
 
 // Whether the file's last line holds nothing but blanks (an empty file counts).
 bool LastLineIsBlank(std::string_view text) {
-    if (text.ends_with('\n')) text.remove_suffix(1);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    const size_t newline = text.rfind('\n');
-    return Trim(newline == std::string_view::npos ? text : text.substr(newline + 1)).empty();
+    std::string_view last;
+    for (size_t pos = 0; pos < text.size();) {
+        const Line line = LineAt(text, pos);
+        last = Content(text, line);
+        pos = line.next;
+    }
+    return Trim(last).empty();
+}
+
+bool EndsWithNewline(std::string_view text) { return text.ends_with('\n') || text.ends_with('\r'); }
+
+// A UTF-8 byte-order mark, which the Windows calls skip, is not part of the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutMark(std::string_view text) {
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
 }  // namespace
 
 std::optional<std::string> Find(std::string_view text, std::string_view section, std::string_view key) {
+    text = WithoutMark(text);
     const Location found = Locate(text, section, key);
     if (!found.keyLine) return std::nullopt;
     std::string_view value = ParseKeyLine(Content(text, *found.keyLine))->value;
@@ -108,11 +123,12 @@ std::optional<std::string> Find(std::string_view text, std::string_view section,
     return std::string(value.substr(0, kMaxValueLength));
 }
 
-std::string Apply(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+std::string Apply(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
+    const std::string_view text = WithoutMark(file);
     const Location found = Locate(text, section, key);
     const std::string_view newline = NewlineOf(text);
-    std::string result;
-    result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+    std::string result(file.substr(0, file.size() - text.size()));  // the mark stays
+    result.reserve(file.size() + section.size() + key.size() + value.size() + 8);
 
     if (found.keyLine) {
         const Line& line = *found.keyLine;
@@ -134,7 +150,7 @@ std::string Apply(std::string_view text, std::string_view section, std::string_v
         return result;
     }
     result.append(text);
-    if (!text.empty() && !text.ends_with('\n')) result.append(newline);
+    if (!text.empty() && !EndsWithNewline(text)) result.append(newline);
     if (!LastLineIsBlank(text)) result.append(newline);
     result.append("[").append(section).append("]").append(newline);
     result.append(key).append("=").append(value).append(newline);

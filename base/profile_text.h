@@ -6,7 +6,8 @@
 
 // The reading and writing rules of a classic INI profile, on the file's text.
 // Names match without regard to ASCII case; the first matching section and the
-// first matching key in it are the ones used.
+// first matching key in it are the ones used. A line ends at CR LF, LF or a lone
+// CR; a UTF-8 byte-order mark at the start is skipped, and a write keeps it.
 namespace profile_text {
 
 inline constexpr size_t kMaxValueLength = 2047;

@@ -66,6 +66,8 @@ void TControl::SetParent(TWinControl* parent) {
     if (FParent != nullptr) {
         DestroyPeers();
         Invalidate();
+        IParentForm* form = FParent->ParentForm();
+        if (form != nullptr && (parent == nullptr || parent->ParentForm() != form)) form->ControlLeaving(*this);
         FParent->RemoveControl(this);
     }
     FParent = parent;

@@ -14,6 +14,13 @@ constexpr const char* kPositionNames[] = {"poDesigned", "poDefault", "poDefaultP
                                           "poScreenCenter"};
 constexpr const char* kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
 
+// Whether control is outer or lies in it.
+bool IsWithin(const TControl* control, const TControl& outer) {
+    for (; control != nullptr; control = control->Parent())
+        if (control == &outer) return true;
+    return false;
+}
+
 void CollectFocusOrder(const TWinControl& parent, std::vector<TWinControl*>& order) {
     for (TWinControl* control : parent.TabList()) {
         order.push_back(control);
@@ -85,6 +92,8 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
+    if (control != nullptr && (control == this || control->ParentForm() != this))
+        throw EInvalidOperation("Cannot make " + control->Name() + " the active control: it is not on the form");
     FActiveControl = control;
     if (FHandle != 0 && control != nullptr) FocusControl(control);
 }
@@ -136,24 +145,36 @@ std::vector<TWinControl*> TForm::FocusOrder() const {
 
 void TForm::FocusControl(TWinControl* control) {
     if (control == FFocused) {
-        if (FLeaving != nullptr && control == FLeaving) FFocusKept = true;
+        if (FExiting) FFocusKept = true;
         return ShowNativeFocus();
     }
-    if (FLeaving != nullptr) return;  // the exit check decides where the focus goes
+    if (FExiting) return;  // the exit check decides where the focus goes
     if (FFocused != nullptr) {
-        FLeaving = FFocused;
+        FExiting = true;
         FFocusKept = false;
+        FEntering = control;
         try {
-            FLeaving->CMExit();
+            FFocused->CMExit();
         } catch (...) {
-            FLeaving = nullptr;
-            EnterControl(control);
+            FExiting = false;
+            if (const auto target = std::exchange(FEntering, std::nullopt)) EnterControl(*target);
             throw;
         }
-        FLeaving = nullptr;
-        if (FFocusKept) return ShowNativeFocus();
+        FExiting = false;
+        const auto target = std::exchange(FEntering, std::nullopt);
+        if (FFocusKept || !target) return ShowNativeFocus();  // kept, or the control asked for left the form
+        control = *target;
     }
     EnterControl(control);
+}
+
+void TForm::ControlLeaving(const TControl& control) {
+    if (IsWithin(FActiveControl, control)) FActiveControl = nullptr;
+    if (FEntering && IsWithin(*FEntering, control)) FEntering.reset();
+    if (IsWithin(FFocused, control)) {
+        FFocused = nullptr;
+        ShowNativeFocus();
+    }
 }
 
 void TForm::EnterControl(TWinControl* control) {

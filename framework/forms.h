@@ -16,6 +16,12 @@ using TBorderIcons = TSet<TBorderIcon>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EInvalidOperation"; }
+};
+
 // A form's scroll bar; the saver's forms never scroll, so it only holds its flag.
 class TControlScrollBar : public TPersistent {
 public:
@@ -76,6 +82,7 @@ public:
     TControlScrollBar* HorzScrollBar() { return &FHorzScrollBar; }
     TControlScrollBar* VertScrollBar() { return &FVertScrollBar; }
     TWinControl* ActiveControl() const { return FActiveControl; }
+    // Raises EInvalidOperation for a control that does not lie on the form.
     void SetActiveControl(TWinControl* control);
 
     platform::WindowHandle Handle() const override { return FHandle; }
@@ -86,6 +93,7 @@ public:
 
     TWinControl* FocusedControl() const override { return FFocused; }
     void FocusControl(TWinControl* control) override;
+    void ControlLeaving(const TControl& control) override;
     // Tab and Shift+Tab: the next or previous control that can take the focus.
     void SelectNext(bool forward);
 
@@ -130,7 +138,8 @@ private:
     TControlScrollBar FVertScrollBar;
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocused = nullptr;
-    TWinControl* FLeaving = nullptr;
+    bool FExiting = false;  // the focused control's exit check runs
+    std::optional<TWinControl*> FEntering;  // where the focus goes after that; reset when it left the form
     bool FFocusKept = false;
     bool FKeyTaken = false;  // by navigation or a dialog key, so its character is dropped
     std::optional<TRect> FPaintingArea;

@@ -3,6 +3,7 @@
 #include "base/platform_events.h"
 #include "base/types.h"
 
+class TControl;
 class TWinControl;
 
 // The form a control lies on, as its controls see it: they draw on its window
@@ -21,6 +22,10 @@ public:
     virtual TWinControl* FocusedControl() const = 0;
     // The exit check of the control losing the focus runs first and may keep it.
     virtual void FocusControl(TWinControl* control) = 0;
+    // The control is leaving the form with its children, destroyed or moved to
+    // another form or none: the focus, the active control and a focus move under
+    // way let go of them (the focus returns to the form itself).
+    virtual void ControlLeaving(const TControl& control) = 0;
 
 protected:
     ~IParentForm() = default;

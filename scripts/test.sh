@@ -24,10 +24,22 @@ ctest --preset win-x86_64 -j "$jobs"
 
 echo "== libFuzzer targets (clang), over their seeds"
 cmake --preset fuzz >/dev/null
-for target in $(ls fuzz/corpus); do
-    cmake --build --preset fuzz -j "$jobs" --target "${target}_fuzz" >/dev/null
-    build/fuzz/fuzz/"${target}_fuzz" fuzz/corpus/"$target"/* 2>&1 | tail -n 1
+# One line per target; libFuzzer's own output only for a target that failed.
+fuzz_failed=0
+for corpus in fuzz/corpus/*/; do
+    target=$(basename "$corpus")
+    cmake --build --preset fuzz -j "$jobs" --target "${target}_fuzz" >/dev/null ||
+        cmake --build --preset fuzz -j 1 --target "${target}_fuzz"
+    mapfile -t seeds < <(find "$corpus" -type f | sort)  # files only: a folder would start a fuzzing run
+    if output=$(build/fuzz/fuzz/"${target}_fuzz" "${seeds[@]}" 2>&1); then
+        echo "$target: ${#seeds[@]} seeds, ok"
+    else
+        echo "$target: ${#seeds[@]} seeds, FAILED"
+        printf '%s\n' "$output"
+        fuzz_failed=1
+    fi
 done
+[ "$fuzz_failed" -eq 0 ] || exit 1
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 configure_and_build sanitize

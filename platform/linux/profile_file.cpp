@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "base/profile_text.h"
@@ -59,12 +61,35 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool ReplaceAtomically(const std::string& path, const std::string& text) {
+// Where a write of the file lands: the path itself, or for a symbolic link the
+// file at the end of its chain (the link stays); nothing for a dangling link.
+std::optional<std::string> WriteTarget(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::optional(path) : std::nullopt;
+    if (!S_ISLNK(info.st_mode)) return path;
+    const std::unique_ptr<char, decltype(&free)> resolved(realpath(path.c_str(), nullptr), &free);
+    if (!resolved) return std::nullopt;
+    return std::string(resolved.get());
+}
+
+// Whether the file in place may be replaced: a regular file that this process
+// may open for writing, as the Windows call asks (the mode bits alone do not
+// answer that: root may write any file).
+bool MayReplace(const std::string& path, const struct stat& existing) {
+    if (!S_ISREG(existing.st_mode)) return false;
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    return file.valid();
+}
+
+// Replaces the file from a temporary file in its own folder. A file in its place
+// (existing) passes on its mode and, where this process may give it away, its owner.
+bool ReplaceAtomically(const std::string& path, const std::string& text, const struct stat* existing) {
     std::string temporary = FolderOf(path) + "/.wintrel-XXXXXX";
     FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid()) return false;
-    struct stat existing {};
-    const bool ok = (stat(path.c_str(), &existing) != 0 || fchmod(file.get(), existing.st_mode & 07777) == 0) &&
+    if (existing != nullptr && (existing->st_uid != geteuid() || existing->st_gid != getegid()))
+        (void)!fchown(file.get(), existing->st_uid, existing->st_gid);  // best effort: root's, in practice
+    const bool ok = (existing == nullptr || fchmod(file.get(), existing->st_mode & 07777) == 0) &&
                     WriteAll(file.get(), text) && fsync(file.get()) == 0 &&
                     rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) unlink(temporary.c_str());
@@ -86,6 +111,13 @@ bool WriteProfileFile(const std::string& path, const std::string& section, const
     if (!MakeFolders(folder)) return false;
     FileDescriptor folderLock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderLock.valid() || flock(folderLock.get(), LOCK_EX) != 0) return false;
-    const std::optional<std::string> text = ReadWholeFile(path);
-    return text && ReplaceAtomically(path, profile_text::Apply(*text, section, key, value));
+    const std::optional<std::string> target = WriteTarget(path);
+    if (!target) return false;
+    struct stat existing {};
+    const bool exists = stat(target->c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !MayReplace(*target, existing)) return false;
+    const std::optional<std::string> text = ReadWholeFile(*target);
+    return text && ReplaceAtomically(*target, profile_text::Apply(*text, section, key, value),
+                                     exists ? &existing : nullptr);
 }

@@ -36,6 +36,12 @@ TEST(ProfileRead, FindsFirstMatchingKeyOfFirstMatchingSection) {
         {"[wintrel]\nSpeed=1\0" "2\n"sv, "wintrel", "Speed", "1"},
         {"\xff\xfe\x01[wintrel]junk\n\x80=\x81\nSpeed=6", "wintrel", "Speed", std::nullopt},
         {"\x80\n[wintrel]\n\x80=\x81\nSpeed=6", "wintrel", "Speed", "6"},
+        {"\xEF\xBB\xBF[wintrel]\nSpeed=7\n", "wintrel", "Speed", "7"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[wintrel]\nSpeed=7\n", "wintrel", "Speed", std::nullopt},
+        {"\xEF\xBB[wintrel]\nSpeed=7\n", "wintrel", "Speed", std::nullopt},
+        {"[other]\rSpeed=1\r[wintrel]\rSound=0\rSpeed=8\r", "wintrel", "Speed", "8"},
+        {"[wintrel]\rSpeed=8", "wintrel", "Speed", "8"},
+        {"[wintrel]\rSpeed=8\r\n", "wintrel", "Speed", "8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text));
@@ -81,6 +87,18 @@ TEST(ProfileWrite, ChangesOnlyWhatTheKeyNeeds) {
          "wintrel", "Speed", "30", "[wintrel]\nSound=1\nSpeed=30\n[x]\n[WINTREL]\nSpeed=5\n"},
         {"duplicate keys: the first one is written", "[wintrel]\nSpeed=1\nSpeed=2\n", "wintrel", "Speed", "3",
          "[wintrel]\nSpeed=3\nSpeed=2\n"},
+        {"byte-order mark: the first section is found and the mark kept", "\xEF\xBB\xBF[wintrel]\nSound=1\n",
+         "wintrel", "Speed", "30", "\xEF\xBB\xBF[wintrel]\nSound=1\nSpeed=30\n"},
+        {"byte-order mark, replace in the first section", "\xEF\xBB\xBF[wintrel]\r\nSpeed=1\r\n", "wintrel", "Speed",
+         "30", "\xEF\xBB\xBF[wintrel]\r\nSpeed=30\r\n"},
+        {"byte-order mark alone", "\xEF\xBB\xBF", "wintrel", "Sound", "1", "\xEF\xBB\xBF[wintrel]\nSound=1\n"},
+        {"CR file keeps CR", "[wintrel]\rSound=1\r\r[other]\rk=v\r", "wintrel", "Speed", "30",
+         "[wintrel]\rSound=1\rSpeed=30\r\r[other]\rk=v\r"},
+        {"CR file, replace", "[wintrel]\rSpeed=5\rSound=1\r", "wintrel", "Speed", "30",
+         "[wintrel]\rSpeed=30\rSound=1\r"},
+        {"CR file, new section after its blank line", "[other]\rk=v\r\r", "wintrel", "Sound", "1",
+         "[other]\rk=v\r\r[wintrel]\rSound=1\r"},
+        {"CR file, no final CR", "[other]\rk=v", "wintrel", "Sound", "1", "[other]\rk=v\r\r[wintrel]\rSound=1\r"},
         {"binary bytes elsewhere survive", "\x01\x02\xff\n[wintrel]\n\x80\x00x\n"sv, "wintrel", "Sound", "1",
          "\x01\x02\xff\n[wintrel]\n\x80\x00x\nSound=1\n"sv},
     };

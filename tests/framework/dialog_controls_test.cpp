@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/application.h"
@@ -349,6 +350,62 @@ TEST_F(DialogControlsTest, ExitCheckThatRejectsKeepsTheFocusInTheEdit) {
     Press(VK_TAB, '\t');
     EXPECT_EQ(form->FocusedControl(), form->Ok);
     EXPECT_EQ(gLog, (std::vector<std::string>{"Edit1 exit check", "Edit1 OnExit"}));
+}
+
+// A control that goes away while the form lives takes the focus, the active
+// control and a focus move towards it along: the form keeps no pointer to it
+// (each of these tests used one, which the sanitizer build reports).
+TEST_F(DialogControlsTest, AnActiveControlThatGoesAwayIsForgotten) {
+    delete std::exchange(form->Ok, nullptr);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    form->Show();
+    EXPECT_EQ(form->FocusedControl(), form->Cancel) << "the first control in tab order, as with no active control";
+
+    TBitBtn stray(nullptr);
+    EXPECT_THROW(form->SetActiveControl(&stray), EInvalidOperation) << "only a control on the form";
+    EXPECT_THROW(form->SetActiveControl(form), EInvalidOperation);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+TEST_F(DialogControlsTest, AFocusedControlThatGoesAwayLeavesTheFocusToTheForm) {
+    form->Show();
+    form->Edit1->SetFocus();
+    delete std::exchange(form->Edit1, nullptr);
+    EXPECT_EQ(form->FocusedControl(), nullptr) << "the form itself has the focus";
+    EXPECT_EQ(Window().focusedPeer, 0u);
+    Press(VK_TAB, '\t');
+    EXPECT_EQ(form->FocusedControl(), form->Ok);
+
+    form->CheckBox4->SetFocus();
+    delete std::exchange(form->GroupBox1, nullptr);
+    EXPECT_EQ(form->FocusedControl(), nullptr) << "the focused check box left the form with its group box";
+    EXPECT_EQ(form->CheckBox4->Parent(), nullptr);
+    Press(VK_TAB, '\t');
+    EXPECT_EQ(form->FocusedControl(), form->Ok);
+
+    auto* spare = new TBitBtn(form);
+    spare->SetParent(form);
+    form->SetActiveControl(spare);
+    EXPECT_EQ(form->FocusedControl(), spare);
+    spare->SetParent(nullptr);
+    EXPECT_EQ(form->ActiveControl(), nullptr) << "moved off the form: no longer its active control";
+    EXPECT_EQ(form->FocusedControl(), nullptr);
+    delete spare;
+}
+
+TEST_F(DialogControlsTest, AControlThatGoesAwayDuringTheExitCheckDoesNotTakeTheFocus) {
+    form->Show();
+    form->Edit1->SetFocus();
+    TBitBtn* const ok = form->Ok;
+    form->Edit1->OnExit = [this](TObject*) { delete std::exchange(form->Ok, nullptr); };
+    form->FocusControl(ok);
+    EXPECT_EQ(form->FocusedControl(), form->Edit1) << "the move has no target left: the focus stays";
+    EXPECT_EQ(Window().focusedPeer, form->Edit1->Peer());
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+
+    form->Edit1->OnExit = nullptr;
+    Press(VK_TAB, '\t');
+    EXPECT_EQ(form->FocusedControl(), form->Cancel);
 }
 
 // The press on a button first asks for the focus, which runs the edit's exit
