@@ -1,14 +1,14 @@
 // Dialog windows on GTK 3: a fixed-size window whose client area is a GtkFixed,
 // so that controls lie at their definitions' pixel positions.
 
-#include "platform/linux/gtk_windows.h"
+#include "platform/linux/gtk_window.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/linux/event_queue.h"
+#include "platform/linux/events.h"
 #include "platform/linux/gtk_style.h"
 #include "platform/linux/gtk_widgets.h"
 

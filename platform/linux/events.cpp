@@ -1,4 +1,4 @@
-#include "platform/linux/event_queue.h"
+#include "platform/linux/events.h"
 
 #include <chrono>
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/linux/event_queue.h"
-#include "platform/linux/gtk_windows.h"
-#include "platform/linux/window_icon.h"
+#include "platform/linux/events.h"
+#include "platform/linux/gtk_window.h"
+#include "platform/linux/sdl_icon.h"
 #include "platform/linux/x11_display.h"
 
 namespace platform {
