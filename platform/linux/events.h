@@ -1,7 +1,7 @@
 #pragma once
 
-// What the SDL and the GTK windows of one run share: one queue in the classic
-// order, one clock for its timers, one numbering of window handles.
+// What the windows of every kind share: one queue in the classic order and one
+// clock for its timers.
 
 #include <cstdint>
 
@@ -12,6 +12,10 @@ namespace platform {
 
 TMessageQueue& EventQueue();
 uint64_t QueueTicks();  // milliseconds, monotonic
-WindowHandle NewWindowHandle();
+
+// Queues an input event for the window.
+void Post(EventKind kind, WindowHandle window, Event event = {});
+// As if the user had asked each window to close.
+void CloseEveryWindow();
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-// The dialog windows, which GTK draws, as the SDL back end sees them: it hands
-// every window call on a GTK handle over, and lets GTK wait when it owns windows.
+// The dialog windows, which GTK draws: one kind of window (window_registry.h).
+// GTK waits in the event loop while it owns windows.
 
 #include <string>
 
@@ -9,14 +9,8 @@
 
 namespace platform::gtk {
 
-bool OwnsWindow(WindowHandle window);
 bool HasWindows();
 WindowHandle CreateWindow(const TRect& bounds, const std::string& caption);
-void DestroyWindow(WindowHandle window);
-void SetBounds(WindowHandle window, const TRect& bounds);
-void SetVisible(WindowHandle window, bool visible);
-// Asks every GTK window to close, as its title bar would.
-void RequestCloseAll();
 // Runs what GTK has ready, then waits at most timeoutMs for more (0: no wait).
 void Iterate(int timeoutMs);
 
