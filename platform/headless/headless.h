@@ -109,6 +109,8 @@ struct Machine {
 
 Machine& TheMachine();
 void ResetMachine();
+// The window a handle names; throws for none.
+Window& WindowOf(platform::WindowHandle window);
 
 // Schedules an input event at a virtual time (ms).
 void ScriptInput(uint64_t at, const platform::Event& event);

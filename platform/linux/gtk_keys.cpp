@@ -11,7 +11,7 @@ uint16_t VirtualKey(guint keyval) {
     const guint lower = gdk_keyval_to_lower(keyval);
     if (lower >= GDK_KEY_a && lower <= GDK_KEY_z) return static_cast<uint16_t>('A' + (lower - GDK_KEY_a));
     if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return static_cast<uint16_t>('0' + (keyval - GDK_KEY_0));
-    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return static_cast<uint16_t>(0x70 + (keyval - GDK_KEY_F1));
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return static_cast<uint16_t>(VK_F1 + (keyval - GDK_KEY_F1));
     switch (keyval) {
     case GDK_KEY_BackSpace: return VK_BACK;
     case GDK_KEY_Tab:
@@ -37,14 +37,14 @@ uint16_t VirtualKey(guint keyval) {
     case GDK_KEY_Delete:
     case GDK_KEY_KP_Delete: return VK_DELETE;
     case GDK_KEY_Shift_L:
-    case GDK_KEY_Shift_R: return 0x10;
+    case GDK_KEY_Shift_R: return VK_SHIFT;
     case GDK_KEY_Control_L:
-    case GDK_KEY_Control_R: return 0x11;
+    case GDK_KEY_Control_R: return VK_CONTROL;
     case GDK_KEY_Alt_L:
-    case GDK_KEY_Alt_R: return 0x12;
+    case GDK_KEY_Alt_R: return VK_MENU;
     case GDK_KEY_minus:
-    case GDK_KEY_KP_Subtract: return 0xBD;
-    default: return 0xFF;
+    case GDK_KEY_KP_Subtract: return VK_OEM_MINUS;
+    default: return kUnnamedKey;
     }
 }
 
@@ -73,11 +73,7 @@ char TypedChar(const GdkEventKey& key) {
 }
 
 unsigned ShiftOf(guint state) {
-    unsigned shift = 0;
-    if (state & GDK_SHIFT_MASK) shift |= kShiftKey;
-    if (state & GDK_MOD1_MASK) shift |= kAltKey;
-    if (state & GDK_CONTROL_MASK) shift |= kCtrlKey;
-    return shift;
+    return ModifierBits((state & GDK_SHIFT_MASK) != 0, (state & GDK_MOD1_MASK) != 0, (state & GDK_CONTROL_MASK) != 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/Platform.h"
+#include "platform/linux/events.h"
 
 namespace platform::gtk {
 
@@ -18,7 +19,7 @@ struct TDialogWindow {
 
 TDialogWindow& FindWindow(WindowHandle window);
 
-void Post(EventKind kind, WindowHandle window, Event event = {});
+using platform::Post;
 
 // Keeps an exception raised inside a GTK callback until the loop is back in
 // our own frames, which then raise it again.

@@ -1,24 +1,25 @@
 // Dialog windows on GTK 3: a fixed-size window whose client area is a GtkFixed,
 // so that controls lie at their definitions' pixel positions.
 
-#include "platform/linux/gtk_windows.h"
+#include "platform/linux/gtk_window.h"
 
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/linux/event_queue.h"
+#include "platform/linux/events.h"
 #include "platform/linux/gtk_style.h"
 #include "platform/linux/gtk_widgets.h"
+#include "platform/linux/window_registry.h"
 #include "platform/linux/x11_display.h"
 
 namespace platform::gtk {
 namespace {
 
-std::map<WindowHandle, TDialogWindow>& Windows() {
-    static std::map<WindowHandle, TDialogWindow> windows;
-    return windows;
+int& WindowCount() {
+    static int count = 0;
+    return count;
 }
 
 std::exception_ptr& HeldException() {
@@ -69,27 +70,50 @@ gboolean TimeoutReached(gpointer fired) {
     return G_SOURCE_REMOVE;
 }
 
+class TGtkWindow final : public TWindow {
+public:
+    explicit TGtkWindow(const TDialogWindow& dialog) : FDialog(dialog) { ++WindowCount(); }
+
+    ~TGtkWindow() override {
+        gtk_widget_destroy(FDialog.Window);
+        --WindowCount();
+    }
+
+    TDialogWindow& Dialog() { return FDialog; }
+
+    void SetBounds(const TRect& bounds) override {
+        gtk_widget_set_size_request(FDialog.Fixed, std::max(1, bounds.Right - bounds.Left),
+                                    std::max(1, bounds.Bottom - bounds.Top));
+        gtk_window_move(GTK_WINDOW(FDialog.Window), bounds.Left, bounds.Top);
+    }
+
+    void SetVisible(bool visible) override {
+        if (!visible) return gtk_widget_hide(FDialog.Window);
+        gtk_widget_show(FDialog.Window);
+        gtk_window_present(GTK_WINDOW(FDialog.Window));
+    }
+
+    // GTK draws a dialog window's face itself: the framework has nothing to paint on.
+    TSurface Surface() override { return {}; }
+    void Present(const TRect&) override {}
+
+private:
+    TDialogWindow FDialog;
+};
+
 }  // namespace
 
 TDialogWindow& FindWindow(WindowHandle window) {
-    auto found = Windows().find(window);
-    if (found == Windows().end()) throw std::logic_error("no such dialog window");
-    return found->second;
-}
-
-void Post(EventKind kind, WindowHandle window, Event event) {
-    event.Kind = kind;
-    event.Window = window;
-    EventQueue().PostInput(event);
+    auto* dialog = dynamic_cast<TGtkWindow*>(Windows().Find(window));
+    if (dialog == nullptr) throw std::logic_error("no such dialog window");
+    return dialog->Dialog();
 }
 
 void HoldException(std::exception_ptr error) {
     if (!HeldException()) HeldException() = std::move(error);
 }
 
-bool OwnsWindow(WindowHandle window) { return Windows().contains(window); }
-
-bool HasWindows() { return !Windows().empty(); }
+bool HasWindows() { return WindowCount() > 0; }
 
 WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
     EnsureGtk();
@@ -109,35 +133,8 @@ WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
     g_signal_connect(dialog.Window, "focus-in-event", G_CALLBACK(FocusIn), data);
     g_signal_connect(dialog.Window, "focus-out-event", G_CALLBACK(FocusOut), data);
     g_signal_connect(dialog.Window, "key-press-event", G_CALLBACK(KeyPressed), data);
-    Windows()[handle] = dialog;
-    SetBounds(handle, bounds);
+    Windows().Add(handle, std::make_unique<TGtkWindow>(dialog)).SetBounds(bounds);
     return handle;
-}
-
-void DestroyWindow(WindowHandle window) {
-    auto found = Windows().find(window);
-    if (found == Windows().end()) return;
-    gtk_widget_destroy(found->second.Window);
-    Windows().erase(found);
-    EventQueue().ForgetWindow(window);
-}
-
-void SetBounds(WindowHandle window, const TRect& bounds) {
-    TDialogWindow& dialog = FindWindow(window);
-    gtk_widget_set_size_request(dialog.Fixed, std::max(1, bounds.Right - bounds.Left),
-                                std::max(1, bounds.Bottom - bounds.Top));
-    gtk_window_move(GTK_WINDOW(dialog.Window), bounds.Left, bounds.Top);
-}
-
-void SetVisible(WindowHandle window, bool visible) {
-    GtkWidget* widget = FindWindow(window).Window;
-    if (!visible) return gtk_widget_hide(widget);
-    gtk_widget_show(widget);
-    gtk_window_present(GTK_WINDOW(widget));
-}
-
-void RequestCloseAll() {
-    for (const auto& [handle, window] : Windows()) Post(EventKind::CloseRequest, handle);
 }
 
 void Iterate(int timeoutMs) {

@@ -1,3 +1,5 @@
+// The running program: its path and arguments, its single instance, the local time.
+
 #include <time.h>
 #include <unistd.h>
 
@@ -7,18 +9,9 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/instance_lock.h"
-#include "platform/linux/profile_file.h"
-#include "platform/linux/sdl_sound.h"
 #include "platform/linux/xdg_dirs.h"
 
 namespace platform {
-namespace {
-
-std::string ProfilePath(const std::string& file) {
-    return file.find('/') == std::string::npos ? SettingsFolder() + "/" + file : file;
-}
-
-}  // namespace
 
 std::string ExecutablePath() {
     std::string path(4096, '\0');
@@ -51,30 +44,12 @@ bool ClaimNamedMutex(const std::string& name) {
     return claimed;
 }
 
-std::string ReadProfileValue(const std::string& file, const std::string& section, const std::string& key,
-                              const std::string& fallback) {
-    return ReadProfileFile(ProfilePath(file), section, key, fallback);
-}
-
-bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
-                        const std::string& value) {
-    return WriteProfileFile(ProfilePath(file), section, key, value);
-}
-
 uint32_t TimeOfDayMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
     localtime_r(&now.tv_sec, &local);
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1000000);
-}
-
-bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
-    static std::unique_ptr<SdlSound> sound;
-    // SDL's audio starts with the first sound; before it there is nothing to stop.
-    if (!sound && image == nullptr) return false;
-    if (!sound) sound = std::make_unique<SdlSound>();
-    return sound->Play(image, size, flags);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/linux/window_icon.h"
+#include "platform/linux/sdl_icon.h"
 
 #include <SDL.h>
 

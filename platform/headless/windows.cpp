@@ -1,0 +1,83 @@
+// Top-level windows as records of the machine: bounds, caption, visibility.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Platform.h"
+#include "platform/headless/headless.h"
+
+namespace platform {
+
+using headless::TheMachine;
+
+namespace {
+
+void SizePixels(headless::Window& window) {
+    const TRect& b = window.bounds;
+    window.pixels.assign(static_cast<size_t>(std::max(0, b.Right - b.Left)) * std::max(0, b.Bottom - b.Top), 0);
+}
+
+void RequireDisplay() {
+    if (TheMachine().noDisplay) throw EDisplayUnavailable("cannot open display :0");
+}
+
+}  // namespace
+
+TPoint PrimaryScreenSize() {
+    RequireDisplay();
+    return TheMachine().screenSize;
+}
+
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+    RequireDisplay();
+    const WindowHandle handle = TheMachine().nextWindow++;
+    headless::Window& window = TheMachine().windows[handle];
+    window.bounds = bounds;
+    window.border = border;
+    window.caption = caption;
+    SizePixels(window);
+    return handle;
+}
+
+void DestroyTopLevelWindow(WindowHandle window) {
+    for (const auto& [handle, peer] : TheMachine().peers)
+        if (peer.window == window) throw std::logic_error("headless: a window destroyed before its controls");
+    TheMachine().windows.erase(window);
+    TheMachine().queue.ForgetWindow(window);
+    if (TheMachine().capture == window) TheMachine().capture = 0;
+}
+
+void SetWindowBounds(WindowHandle handle, const TRect& bounds) {
+    headless::Window& window = headless::WindowOf(handle);
+    const bool resized = bounds.Right - bounds.Left != window.bounds.Right - window.bounds.Left ||
+                         bounds.Bottom - bounds.Top != window.bounds.Bottom - window.bounds.Top;
+    window.bounds = bounds;
+    if (resized) SizePixels(window);
+}
+
+void SetWindowVisible(WindowHandle handle, bool visible) {
+    headless::Window& window = headless::WindowOf(handle);
+    if (window.visible == visible) return;
+    window.visible = visible;
+    if (!visible) return;
+    Event activate;
+    activate.Kind = EventKind::Activate;
+    activate.Window = handle;
+    TheMachine().queue.PostInput(activate);
+    const TRect& b = window.bounds;
+    TheMachine().queue.Invalidate(handle, {0, 0, b.Right - b.Left, b.Bottom - b.Top});
+}
+
+uintptr_t ApplicationWindowHandle() { return TheMachine().applicationWindow; }
+
+void HideWindowByHandle(uintptr_t handle) { TheMachine().hiddenHandles.push_back(handle); }
+
+bool ForeignWindowRect(int32_t handle, TRect& rect) {
+    RequireDisplay();
+    const auto found = TheMachine().foreignWindows.find(handle);
+    if (found == TheMachine().foreignWindows.end()) return false;
+    rect = found->second;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The platform's window calls, whichever kind of window a handle names.
+
+#include "platform/Platform.h"
+#include "platform/linux/events.h"
+#include "platform/linux/gtk_window.h"
+#include "platform/linux/sdl_window.h"
+#include "platform/linux/window_registry.h"
+
+namespace platform {
+
+// A dialog holds native controls, which GTK has; the saver's borderless
+// windows are SDL's.
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+    if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
+    return sdl::CreateWindow(bounds, caption);
+}
+
+void DestroyTopLevelWindow(WindowHandle window) {
+    if (Windows().Remove(window)) EventQueue().ForgetWindow(window);
+}
+
+void SetWindowBounds(WindowHandle window, const TRect& bounds) { Windows().Get(window).SetBounds(bounds); }
+
+void SetWindowVisible(WindowHandle window, bool visible) { Windows().Get(window).SetVisible(visible); }
+
+// There is no separate taskbar window here: the saver's own is kept off it.
+uintptr_t ApplicationWindowHandle() { return 0; }
+
+void HideWindowByHandle(uintptr_t) {}
+
+}  // namespace platform
