@@ -16,4 +16,4 @@ ensure_packages() {
 }
 
 # What every build of the saver needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev fonts-dejavu-core)

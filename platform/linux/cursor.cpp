@@ -1,14 +1,16 @@
-// The mouse: capture, the cursor's display count and its shape.
+// The mouse: capture, the cursor's display count and its shape. Our X windows
+// show them (x11_window.cpp).
 
 #include "platform/linux/cursor.h"
 
-#include <SDL.h>
+#include "platform/linux/x11_window.h"
 
 namespace platform {
 namespace {
 
 struct TCursorState {
     int Count = 0;
+    CursorShape Shape = CursorShape::Arrow;
     WindowHandle Capture = 0;
 };
 
@@ -20,24 +22,24 @@ TCursorState& State() {
 }  // namespace
 
 WindowHandle MouseCapture() { return State().Capture; }
+bool CursorShown() { return State().Count >= 0; }
+bool HourGlassCursor() { return State().Shape == CursorShape::HourGlass; }
 
 void SetMouseCapture(WindowHandle window) {
     State().Capture = window;
-    SDL_CaptureMouse(window != 0 ? SDL_TRUE : SDL_FALSE);
+    x11::CapturePointer(window);
 }
 
 int ShowCursor(bool show) {
     int& count = State().Count;
     count += show ? 1 : -1;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(count >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    x11::RefreshCursors();
     return count;
 }
 
 void SetCursorShape(CursorShape shape) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    static SDL_Cursor* wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    SDL_SetCursor(shape == CursorShape::HourGlass ? wait : arrow);
+    State().Shape = shape;
+    x11::RefreshCursors();
 }
 
 }  // namespace platform

@@ -1,18 +1,19 @@
-// The event loop: SDL's events, GTK's, the queue's timers and the look at a
-// preview's host, all in one wait.
+// The event loop: our X windows' events, GTK's, the queue's timers and the
+// look at a preview's host, all in one wait.
 
 #include "platform/linux/events.h"
 
-#include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "platform/linux/gtk_window.h"
-#include "platform/linux/sdl_events.h"
 #include "platform/linux/window_registry.h"
 #include "platform/linux/x11_display.h"
+#include "platform/linux/x11_window.h"
 
 namespace platform {
 namespace {
@@ -74,15 +75,13 @@ bool StartTimer(uint32_t id, uint32_t intervalMs) {
 
 void StopTimer(uint32_t id) { EventQueue().StopTimer(id); }
 
-// SDL is asked again at least this often while GTK waits: it reports quit signals.
-constexpr int kSdlPollMs = 50;
+// X is read again at least this often while GTK waits.
+constexpr int kXReadMs = 50;
 
 Event WaitEvent() {
     for (;;) {
-        SDL_Event sdl;
-        const bool sdlVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-        if (sdlVideo)
-            while (SDL_PollEvent(&sdl)) sdl::Translate(sdl);
+        x11::FlushPuts();
+        x11::TranslateEvents(true);
         if (gtk::HasWindows()) gtk::Iterate(0);
         CheckWatchedHost(QueueTicks());
         if (auto event = EventQueue().Take(QueueTicks())) return *event;
@@ -91,9 +90,10 @@ Event WaitEvent() {
         const uint64_t now = QueueTicks();
         const int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, 1000))
                                      : 1000;
-        if (gtk::HasWindows()) gtk::Iterate(sdlVideo ? std::min(timeout, kSdlPollMs) : timeout);
-        else if (!sdlVideo) SDL_Delay(static_cast<Uint32>(timeout));
-        else if (SDL_WaitEventTimeout(&sdl, timeout)) sdl::Translate(sdl);
+        pollfd x11{XConnectionDescriptor(), POLLIN, 0};
+        if (gtk::HasWindows()) gtk::Iterate(std::min(timeout, kXReadMs));
+        else if (x11.fd >= 0) poll(&x11, 1, timeout);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Platform.h"
+#include "platform/linux/process.h"
 
 namespace platform {
 namespace {
@@ -18,8 +19,7 @@ bool HaveDisplay() {
 
 // As command-line programs do: "wintrel: cannot open display :0".
 void ReportStartupFailure(const std::string& text) {
-    const std::string path = ExecutablePath();
-    const std::string program = path.substr(path.rfind(kPathDelimiter) + 1);
+    const std::string program = ExecutableName();
     std::fprintf(stderr, "%s: %s\n", program.empty() ? "wintrel" : program.c_str(), text.c_str());
 }
 

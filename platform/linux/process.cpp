@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/instance_lock.h"
+#include "platform/linux/process.h"
 #include "platform/linux/xdg_dirs.h"
 
 namespace platform {
@@ -18,6 +19,11 @@ std::string ExecutablePath() {
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
     path.resize(length > 0 ? static_cast<size_t>(length) : 0);
     return path;
+}
+
+std::string ExecutableName() {
+    const std::string path = ExecutablePath();
+    return path.substr(path.rfind(kPathDelimiter) + 1);
 }
 
 std::vector<std::string> CommandLineArguments() {

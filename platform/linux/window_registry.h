@@ -1,6 +1,6 @@
 #pragma once
 
-// Every window of the program is of one kind or another: SDL's saver windows,
+// Every window of the program is of one kind or another: the saver's Xlib windows,
 // GTK's dialogs. A kind implements TWindow and adds each window it creates to
 // the registry; the platform's window calls find it there by its handle and
 // never ask which kind it is.

@@ -3,16 +3,16 @@
 #include "platform/Platform.h"
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_window.h"
-#include "platform/linux/sdl_window.h"
 #include "platform/linux/window_registry.h"
+#include "platform/linux/x11_window.h"
 
 namespace platform {
 
 // A dialog holds native controls, which GTK has; the saver's borderless
-// windows are SDL's.
+// windows are drawn with Xlib.
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
     if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
-    return sdl::CreateWindow(bounds, caption);
+    return x11::CreateWindow(bounds, caption);
 }
 
 void DestroyTopLevelWindow(WindowHandle window) {

@@ -1,6 +1,6 @@
-// What SDL does not offer: whether the display opens at all, the rectangle of
-// another program's window (the preview host), whether it is still there, and
-// the default beep, straight from Xlib.
+// The process's Xlib connection; the rectangle of another program's window
+// (the preview host), whether it is still there; the screen's size and the
+// default beep.
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
@@ -13,26 +13,31 @@
 namespace platform {
 namespace {
 
-Display* TheDisplay() {
-    static Display* display = XOpenDisplay(nullptr);
-    return display;
+Display* gDisplay = nullptr;
+XErrorHandler gOtherHandler = nullptr;
+int gRefusal = Success;
+
+// Another connection's errors (GDK's) go to the handler that was there before.
+int NoteError(Display* display, XErrorEvent* error) {
+    if (display != gDisplay) return gOtherHandler != nullptr ? gOtherHandler(display, error) : 0;
+    gRefusal = error->error_code;
+    return 0;
 }
 
-// A window id that names nothing must not end the program.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+Display* OpenDisplay() {
+    gDisplay = XOpenDisplay(nullptr);
+    if (gDisplay != nullptr) gOtherHandler = XSetErrorHandler(NoteError);
+    return gDisplay;
+}
 
 // The attributes and root position of a window; false when it names none.
 bool QueryWindow(int32_t handle, XWindowAttributes& attributes, int& x, int& y) {
-    Display* display = TheDisplay();
+    Display* display = XConnection();
     if (display == nullptr || handle == 0) return false;
-    auto previous = XSetErrorHandler(IgnoreXError);
     const Window window = static_cast<Window>(static_cast<uint32_t>(handle));
     Window child = 0;
-    const bool found = XGetWindowAttributes(display, window, &attributes) != 0 &&
-                       XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return found;
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
 }
 
 }  // namespace
@@ -43,8 +48,29 @@ std::string DisplayFailureText() {
     return std::string("cannot open display ") + name;
 }
 
-void RequireDisplay() {
-    if (TheDisplay() == nullptr) throw EDisplayUnavailable(DisplayFailureText());
+_XDisplay* XConnection() {
+    static Display* display = OpenDisplay();
+    return display;
+}
+
+_XDisplay& RequireDisplay() {
+    Display* display = XConnection();
+    if (display == nullptr) throw EDisplayUnavailable(DisplayFailureText());
+    return *display;
+}
+
+int XConnectionDescriptor() { return gDisplay != nullptr ? ConnectionNumber(gDisplay) : -1; }
+
+// GDK, once it starts, puts its own handler first, which drops our errors
+// unseen: the watch puts ours back meanwhile.
+void WatchRequests() {
+    gRefusal = Success;
+    if (XErrorHandler previous = XSetErrorHandler(NoteError); previous != NoteError) gOtherHandler = previous;
+}
+
+bool RequestsSucceeded() {
+    XSync(gDisplay, False);
+    return gRefusal == Success;
 }
 
 bool ForeignWindowExists(int32_t handle) {
@@ -63,8 +89,14 @@ bool ForeignWindowRect(int32_t handle, TRect& rect) {
     return true;
 }
 
+// The whole root window: on several monitors, all of them.
+TPoint PrimaryScreenSize() {
+    Display& display = RequireDisplay();
+    return {DisplayWidth(&display, DefaultScreen(&display)), DisplayHeight(&display, DefaultScreen(&display))};
+}
+
 void Beep() {
-    if (Display* display = TheDisplay()) {
+    if (Display* display = XConnection()) {
         XBell(display, 0);
         XFlush(display);
     }

@@ -1,7 +1,14 @@
 #pragma once
 
+// The process's own connection to the X server, for the windows it draws and
+// for other programs' windows (the preview's host). Xlib's header stays out of
+// here: its macros (None, Status) would clash with the names of whoever
+// includes this.
+
 #include <cstdint>
 #include <string>
+
+struct _XDisplay;
 
 namespace platform {
 
@@ -9,10 +16,21 @@ namespace platform {
 // or that DISPLAY is not set.
 std::string DisplayFailureText();
 
-// Raises EDisplayUnavailable unless the X display opens. Everything the program
-// shows is on X11, and SDL would otherwise fall back to a driver that shows
-// nothing.
-void RequireDisplay();
+// The connection, opened at the first call; null when the display does not
+// open. Errors the server reports about our requests end nothing: a window
+// may go away under any request.
+_XDisplay* XConnection();
+
+// Raises EDisplayUnavailable unless the X display opens; returns the connection.
+_XDisplay& RequireDisplay();
+
+// The connection's descriptor, or -1 while it is not open (nothing opens it).
+int XConnectionDescriptor();
+
+// Notes the server's refusals of the requests that follow, until
+// RequestsSucceeded waits for its answer and says whether there were none.
+void WatchRequests();
+bool RequestsSucceeded();
 
 // Whether an X11 window id names a window on the display now.
 bool ForeignWindowExists(int32_t handle);
