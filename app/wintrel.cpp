@@ -5,6 +5,7 @@
 #include "framework/application.h"
 #include "framework/random.h"
 #include "framework/register_classes.h"
+#include "platform/Platform.h"
 #include "saver/main.h"
 #include "setup/register_classes.h"
 #include "setup/setup.h"
@@ -16,6 +17,7 @@
 extern "C" [[gnu::used]] const char WintrelDescription[] = "CRNSAVE : Screen Saver.Wintrel";
 
 int main() {
+    platform::PrepareProcess();
     RegisterFrameworkClasses();
     RegisterSpriteClasses();
     RegisterSoundClasses();

@@ -15,7 +15,21 @@ void TMessageQueue::ForgetWindow(platform::WindowHandle window) {
 }
 
 void TMessageQueue::StartTimer(uint32_t id, uint32_t intervalMs, uint64_t now) {
-    FTimers[id] = {intervalMs, now + intervalMs};
+    auto place = std::lower_bound(FTimers.begin(), FTimers.end(), id,
+                                  [](const TTimerState& timer, uint32_t key) { return timer.Id < key; });
+    if (place == FTimers.end() || place->Id != id) place = FTimers.insert(place, {id, 0, 0});
+    place->Interval = intervalMs;
+    place->Due = now + intervalMs;
+}
+
+void TMessageQueue::StopTimer(uint32_t id) {
+    std::erase_if(FTimers, [id](const TTimerState& timer) { return timer.Id == id; });
+}
+
+size_t TMessageQueue::Earliest() const {
+    const auto earliest = std::min_element(FTimers.begin(), FTimers.end(),
+                                           [](const TTimerState& a, const TTimerState& b) { return a.Due < b.Due; });
+    return static_cast<size_t>(earliest - FTimers.begin());
 }
 
 std::optional<platform::Event> TMessageQueue::Take(uint64_t now) {
@@ -37,20 +51,22 @@ std::optional<platform::Event> TMessageQueue::Take(uint64_t now) {
         FInvalid.erase(FInvalid.begin());
         return event;
     }
-    auto due = std::min_element(FTimers.begin(), FTimers.end(),
-                                [](const auto& a, const auto& b) { return a.second.Due < b.second.Due; });
-    if (due != FTimers.end() && due->second.Due <= now) {
-        due->second.Due = now + due->second.Interval;
+    if (const size_t due = Earliest(); due < FTimers.size() && FTimers[due].Due <= now) {
+        TTimerState& timer = FTimers[due];
+        timer.Due = now + timer.Interval;
         event.Kind = platform::EventKind::Timer;
-        event.TimerId = due->first;
+        event.TimerId = timer.Id;
         return event;
     }
     return std::nullopt;
 }
 
 std::optional<uint64_t> TMessageQueue::NextDeadline() const {
-    std::optional<uint64_t> earliest;
-    for (const auto& [id, timer] : FTimers)
-        if (!earliest || timer.Due < *earliest) earliest = timer.Due;
-    return earliest;
+    const size_t earliest = Earliest();
+    return earliest < FTimers.size() ? std::optional(FTimers[earliest].Due) : std::nullopt;
+}
+
+bool TMessageQueue::HasDue(uint64_t now) const {
+    const std::optional<uint64_t> deadline = NextDeadline();
+    return !FInput.empty() || FQuit || !FInvalid.empty() || (deadline && *deadline <= now);
 }

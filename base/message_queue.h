@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/platform_events.h"
 
@@ -18,22 +19,29 @@ public:
     void PostQuit() { FQuit = true; }
 
     void StartTimer(uint32_t id, uint32_t intervalMs, uint64_t now);
-    void StopTimer(uint32_t id) { FTimers.erase(id); }
+    void StopTimer(uint32_t id);
 
     // The next event that is due at time now, if any.
     std::optional<platform::Event> Take(uint64_t now);
     // When the earliest timer falls due; nothing without timers.
     std::optional<uint64_t> NextDeadline() const;
     bool HasInput() const { return !FInput.empty(); }
+    // Whether Take would hand out an event at time now.
+    bool HasDue(uint64_t now) const;
 
 private:
     struct TTimerState {
+        uint32_t Id;
         uint32_t Interval;
         uint64_t Due;
     };
 
+    // The timer that falls due first, the lowest id among equals; FTimers.size() without timers.
+    size_t Earliest() const;
+
     std::deque<platform::Event> FInput;
     std::map<platform::WindowHandle, TRect> FInvalid;
-    std::map<uint32_t, TTimerState> FTimers;
+    // By id. A few timers, looked at on every tick: a plain array walks fastest.
+    std::vector<TTimerState> FTimers;
     bool FQuit = false;
 };

@@ -32,6 +32,11 @@ inline constexpr char kPathDelimiter = '\\';
 inline constexpr char kPathDelimiter = '/';
 #endif
 
+// First thing in main, before any thread starts. On Linux the quit signals
+// (SIGTERM, SIGINT, SIGHUP) then wait for the event loop, which closes every
+// window as if its user had asked.
+void PrepareProcess();
+
 // Full path of the running executable.
 std::string ExecutablePath();
 

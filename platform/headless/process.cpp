@@ -7,6 +7,8 @@ namespace platform {
 
 using headless::TheMachine;
 
+void PrepareProcess() {}
+
 std::string ExecutablePath() { return TheMachine().executablePath; }
 
 std::vector<std::string> CommandLineArguments() { return TheMachine().arguments; }

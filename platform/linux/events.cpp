@@ -1,19 +1,16 @@
-// The event loop: our X windows' events, GTK's, the queue's timers and the
-// look at a preview's host, all in one wait.
+// The event loop: our X windows' events, GTK's, the quit signals, the
+// queue's timers and the look at a preview's host, all in one wait.
 
 #include "platform/linux/events.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
-#include <thread>
 
-#include "platform/linux/gtk_window.h"
+#include "platform/linux/source_wait.h"
 #include "platform/linux/window_registry.h"
 #include "platform/linux/x11_display.h"
-#include "platform/linux/x11_window.h"
 
 namespace platform {
 namespace {
@@ -30,6 +27,14 @@ constexpr uint64_t kHostCheckMs = 500;
 TWaitState& State() {
     static TWaitState state;
     return state;
+}
+
+// Until the next timer or look at the host; -1: nothing to wait for but the sources.
+int Timeout(uint64_t now) {
+    std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+    if (State().WatchedHost && (!deadline || State().NextHostCheck < *deadline)) deadline = State().NextHostCheck;
+    if (!deadline) return -1;
+    return static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, std::numeric_limits<int>::max()));
 }
 
 void CheckWatchedHost(uint64_t now) {
@@ -75,25 +80,14 @@ bool StartTimer(uint32_t id, uint32_t intervalMs) {
 
 void StopTimer(uint32_t id) { EventQueue().StopTimer(id); }
 
-// X is read again at least this often while GTK waits.
-constexpr int kXReadMs = 50;
-
+// One wait per turn, also when something is due already: sources that have
+// something must not starve behind a timer that is always late.
 Event WaitEvent() {
     for (;;) {
-        x11::FlushPuts();
-        x11::TranslateEvents(true);
-        if (gtk::HasWindows()) gtk::Iterate(0);
+        const uint64_t now = QueueTicks();
+        WaitForSources(EventQueue().HasDue(now) ? 0 : Timeout(now));
         CheckWatchedHost(QueueTicks());
         if (auto event = EventQueue().Take(QueueTicks())) return *event;
-        std::optional<uint64_t> deadline = EventQueue().NextDeadline();
-        if (State().WatchedHost && (!deadline || State().NextHostCheck < *deadline)) deadline = State().NextHostCheck;
-        const uint64_t now = QueueTicks();
-        const int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, 1000))
-                                     : 1000;
-        pollfd x11{XConnectionDescriptor(), POLLIN, 0};
-        if (gtk::HasWindows()) gtk::Iterate(std::min(timeout, kXReadMs));
-        else if (x11.fd >= 0) poll(&x11, 1, timeout);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_style.h"
@@ -20,11 +19,6 @@ namespace {
 int& WindowCount() {
     static int count = 0;
     return count;
-}
-
-std::exception_ptr& HeldException() {
-    static std::exception_ptr held;
-    return held;
 }
 
 void EnsureGtk() {
@@ -63,11 +57,6 @@ gboolean FocusOut(GtkWidget*, GdkEventFocus*, gpointer window) {
             return FALSE;
         },
         FALSE);
-}
-
-gboolean TimeoutReached(gpointer fired) {
-    *static_cast<bool*>(fired) = true;
-    return G_SOURCE_REMOVE;
 }
 
 class TGtkWindow final : public TWindow {
@@ -109,10 +98,6 @@ TDialogWindow& FindWindow(WindowHandle window) {
     return dialog->Dialog();
 }
 
-void HoldException(std::exception_ptr error) {
-    if (!HeldException()) HeldException() = std::move(error);
-}
-
 bool HasWindows() { return WindowCount() > 0; }
 
 WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
@@ -135,18 +120,6 @@ WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
     g_signal_connect(dialog.Window, "key-press-event", G_CALLBACK(KeyPressed), data);
     Windows().Add(handle, std::make_unique<TGtkWindow>(dialog)).SetBounds(bounds);
     return handle;
-}
-
-void Iterate(int timeoutMs) {
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-    if (timeoutMs > 0 && !EventQueue().HasInput()) {
-        bool fired = false;
-        const guint timer = g_timeout_add(static_cast<guint>(timeoutMs), TimeoutReached, &fired);
-        g_main_context_iteration(nullptr, TRUE);
-        if (!fired) g_source_remove(timer);
-    }
-    if (HeldException()) std::rethrow_exception(std::exchange(HeldException(), nullptr));
 }
 
 }  // namespace platform::gtk

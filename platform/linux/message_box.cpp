@@ -1,3 +1,4 @@
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/process.h"
+#include "platform/linux/quit_signals.h"
 
 namespace platform {
 namespace {
@@ -13,6 +15,13 @@ bool HaveDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// A quit signal closes the box as its user would; the signal stays for the
+// event loop, which closes the windows.
+gboolean QuitSignalCame(gint, GIOCondition, gpointer dialog) {
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace
@@ -32,7 +41,10 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
-    gtk_dialog_run(GTK_DIALOG(dialog));
+    const guint watch =
+        QuitSignalDescriptor() >= 0 ? g_unix_fd_add(QuitSignalDescriptor(), G_IO_IN, QuitSignalCame, dialog) : 0;
+    const bool signalled = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_CLOSE;
+    if (watch != 0 && !signalled) g_source_remove(watch);
     gtk_widget_destroy(dialog);
     while (gtk_events_pending()) gtk_main_iteration();
 }

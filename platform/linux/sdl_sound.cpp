@@ -45,6 +45,8 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // the one it meets too.
 bool StartAudio() {
     snd_lib_error_set_handler(IgnoreAlsaError);
+    // The quit signals are the event loop's (PrepareProcess).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

@@ -303,15 +303,18 @@ void FlushPuts() {
     XFlush(XConnection());
 }
 
-void TranslateEvents(bool readConnection) {
-    if (XConnectionDescriptor() < 0) return;
+bool TranslateEvents(bool readConnection) {
+    if (XConnectionDescriptor() < 0) return false;
     Display* display = XConnection();
     if (readConnection) XEventsQueued(display, QueuedAfterReading);
+    bool translated = false;
     while (XEventsQueued(display, QueuedAlready) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (TX11Window* window = WindowOf(event.xany.window)) window->Translate(event);
+        translated = true;
     }
+    return translated;
 }
 
 }  // namespace platform::x11

@@ -18,7 +18,7 @@ void RefreshCursors();
 // Hands the puts waiting in Xlib's buffer to the server.
 void FlushPuts();
 // Translates the events Xlib holds into the framework's; with
-// readConnection, those waiting on the connection too.
-void TranslateEvents(bool readConnection);
+// readConnection, those waiting on the connection too. False when there were none.
+bool TranslateEvents(bool readConnection);
 
 }  // namespace platform::x11

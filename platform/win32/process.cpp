@@ -13,6 +13,9 @@ HANDLE saverMutex = nullptr;
 
 }  // namespace
 
+// Windows ends a saver with window messages, which the event loop takes anyway.
+void PrepareProcess() {}
+
 std::string ExecutablePath() {
     std::string path(MAX_PATH, '\0');
     for (;;) {

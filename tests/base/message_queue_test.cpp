@@ -69,6 +69,38 @@ TEST(MessageQueue, ALateTimerFiresOnceAndCountsItsNextIntervalFromThen) {
     EXPECT_EQ(Drain(queue, 110), std::vector<std::string>{"timer7"});
 }
 
+// The loop's wait blocks only while nothing is due, or it would starve its sources.
+TEST(MessageQueue, HasDueExactlyWhenTakeHandsSomethingOut) {
+    TMessageQueue queue;
+    EXPECT_FALSE(queue.HasDue(1000));
+    queue.StartTimer(3, 10, 0);
+    queue.StartTimer(2, 30, 0);
+    EXPECT_FALSE(queue.HasDue(9));
+    EXPECT_TRUE(queue.HasDue(10));
+    EXPECT_EQ(Drain(queue, 10), std::vector<std::string>{"timer3"});
+    queue.Invalidate(1, Rect(0, 0, 10, 10));
+    EXPECT_TRUE(queue.HasDue(11));
+    EXPECT_EQ(Drain(queue, 11), std::vector<std::string>{"paint1"});
+    queue.PostQuit();
+    EXPECT_TRUE(queue.HasDue(11));
+    EXPECT_EQ(Drain(queue, 11), std::vector<std::string>{"quit"});
+    queue.PostInput(Key(65));
+    EXPECT_TRUE(queue.HasDue(11));
+    EXPECT_EQ(Drain(queue, 11), std::vector<std::string>{"key65"});
+    queue.StopTimer(3);
+    EXPECT_FALSE(queue.HasDue(29));
+    EXPECT_EQ(queue.NextDeadline(), 30u);
+}
+
+// Among timers due at the same time the lowest id comes first, whatever the starting order.
+TEST(MessageQueue, TimersDueTogetherComeByTheirIds) {
+    TMessageQueue queue;
+    queue.StartTimer(9, 10, 0);
+    queue.StartTimer(4, 10, 0);
+    queue.StartTimer(6, 5, 5);
+    EXPECT_EQ(Drain(queue, 10), (std::vector<std::string>{"timer4", "timer6", "timer9"}));
+}
+
 TEST(MessageQueue, RepaintsOfAForgottenWindowAndEmptyAreasNeverCome) {
     TMessageQueue queue;
     queue.Invalidate(1, Rect(0, 0, 10, 10));
