@@ -85,6 +85,10 @@ bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
     return true;
 }
 
+void SdlSound::Prepare(const wave::PlayableWave& wave) {
+    if (FAudioReady) OpenFor(wave);
+}
+
 bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
     if (FDevice != 0 && FDeviceType == wave.Type && FDeviceChannels == wave.Channels &&
         FDeviceRate == wave.FramesPerSecond)

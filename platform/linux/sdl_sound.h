@@ -24,6 +24,9 @@ public:
     // a null image only stops. False when nothing plays: no device, bytes that
     // are no playable wave, or a sound already playing under kSoundNoStop.
     bool Play(const uint8_t* image, size_t size, unsigned flags);
+    // Opens the device for the wave's format ahead of a play in it, which then
+    // starts at once. Reads nothing but the format.
+    void Prepare(const wave::PlayableWave& wave);
 
 private:
     static void Feed(void* self, uint8_t* stream, int length) noexcept;

@@ -1,19 +1,81 @@
 // The classic sound call on SDL's audio. The default beep is the X server's
 // (x11_display.cpp).
 
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/linux/sdl_sound.h"
 
 namespace platform {
+namespace {
+
+// Starting the audio and opening a device can take long (seconds where there
+// is no device), and the scene must not wait for it: the first sound opens
+// the device on a thread of its own, and plays once it is open. The sound and
+// its device go with the process: closing a device waits for its thread, up
+// to a buffer's time, and an ending saver must not.
+class TSoundCalls {
+public:
+    bool Play(const uint8_t* image, size_t size, unsigned flags) {
+        std::unique_lock lock(FLock);
+        if (FSound != nullptr) {
+            lock.unlock();
+            return FSound->Play(image, size, flags);
+        }
+        if (image != nullptr && (flags & kSoundNoStop) != 0 && FPending) return false;
+        FPending.reset();
+        const auto wave = image != nullptr ? wave::ReadPlayableWave({image, size}) : std::nullopt;
+        if (!wave) return false;
+        StartOpening(*wave);
+        if ((flags & kSoundAsync) != 0) {
+            FPending = TRequest{image, size, flags};
+            return true;
+        }
+        FOpened.wait(lock, [this] { return FSound != nullptr; });
+        lock.unlock();
+        return FSound->Play(image, size, flags);
+    }
+
+private:
+    struct TRequest {
+        const uint8_t* Image;
+        size_t Size;
+        unsigned Flags;
+    };
+
+    // Under the lock.
+    void StartOpening(const wave::PlayableWave& wave) {
+        if (FOpening) return;
+        FOpening = true;
+        std::thread([this, wave] { OpenDevice(wave); }).detach();
+    }
+
+    void OpenDevice(const wave::PlayableWave& wave) {
+        auto* sound = new SdlSound;
+        sound->Prepare(wave);
+        const std::lock_guard lock(FLock);
+        // The image is read only while the play is still asked for.
+        if (FPending) sound->Play(FPending->Image, FPending->Size, FPending->Flags);
+        FPending.reset();
+        FSound = sound;
+        FOpened.notify_all();
+    }
+
+    std::mutex FLock;
+    std::condition_variable FOpened;
+    bool FOpening = false;
+    std::optional<TRequest> FPending;  // asked for while the device opens
+    SdlSound* FSound = nullptr;        // once the device is open
+};
+
+}  // namespace
 
 bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
-    static std::unique_ptr<SdlSound> sound;
-    // SDL's audio starts with the first sound; before it there is nothing to stop.
-    if (!sound && image == nullptr) return false;
-    if (!sound) sound = std::make_unique<SdlSound>();
-    return sound->Play(image, size, flags);
+    static auto* calls = new TSoundCalls;
+    return calls->Play(image, size, flags);
 }
 
 }  // namespace platform

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SIGTERM, SIGINT and SIGHUP close the saver's window as a key would: the
+# process ends with status 0 within 100 ms. So does the settings dialog.
+set -u
+exe=$1
+source "$(dirname "$0")/saver_env.sh"
+start_saver_env
+
+# Milliseconds from the signal to the end of the process.
+time_to_end() {  # time_to_end <pid> <signal>
+    local started
+    started=$(milliseconds)
+    kill -s "$2" "$1"
+    while running "$1" && [ $(($(milliseconds) - started)) -lt 3000 ]; do sleep 0.005; done
+    echo $(($(milliseconds) - started))
+}
+
+for signal in TERM INT HUP; do
+    "$exe" /s &
+    pid=$!
+    [ -n "$(visible_window_of "$pid")" ] || fail "no saver window appeared"
+    sleep 0.3
+    elapsed=$(time_to_end "$pid" "$signal")
+    [ "$elapsed" -le 100 ] || fail "SIG$signal ended the saver after $elapsed ms"
+    [ "$(exit_status "$pid")" -eq 0 ] || fail "SIG$signal: the saver did not end with status 0"
+done
+
+"$exe" /c &
+pid=$!
+[ -n "$(visible_window_named "^Setup$")" ] || fail "no settings dialog appeared"
+sleep 0.3
+elapsed=$(time_to_end "$pid" TERM)
+[ "$elapsed" -le 100 ] || fail "SIGTERM ended the settings dialog after $elapsed ms"
+[ "$(exit_status "$pid")" -eq 0 ] || fail "SIGTERM: the settings dialog did not end with status 0"

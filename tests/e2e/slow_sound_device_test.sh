@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The scene shows while the sound device is still opening: here a device that
+# opens only once something reads what it plays (SDL's disk driver writing
+# into a FIFO). Once it is open the sound plays; a key ends the saver with
+# status 0.
+set -u
+exe=$1
+source "$(dirname "$0")/saver_env.sh"
+start_saver_env
+mkfifo "$WORK/device"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/device
+
+"$exe" /s 2>/dev/null &
+pid=$!
+[ -n "$(visible_window_of "$pid" 5)" ] || fail "no window while the sound device opens"
+sleep 0.3
+screenshot "$WORK/scene.png"
+read -r red green blue <<<"$(mean_colour "$WORK/scene.png" 300x30+650+0)"
+[ "$blue" -gt $((red + 20)) ] || fail "no scene while the sound device opens: $red $green $blue"
+
+# The reader stays until the saver has gone: a device without one breaks.
+cat "$WORK/device" >"$WORK/played.raw" &
+sleep 1
+[ "$(tr -d '\000' <"$WORK/played.raw" | wc -c)" -gt 1000 ] || fail "no sound once the device opened"
+xdotool key x
+ends_within "$pid" 30 || fail "a key did not end the saver"
+[ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0"
