@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev \
     clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3
+    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3 \
+    openbox tint2 x11-utils libxtst-dev
 
 jobs=$(nproc)
 configure_and_build() {  # <preset>: the configurations are in CMakePresets.json

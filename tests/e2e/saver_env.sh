@@ -4,7 +4,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
-start_saver_env() {  # start_saver_env [WIDTHxHEIGHT]
+start_saver_env() {  # start_saver_env [WIDTHxHEIGHT [Xvfb arguments...]]
     start_xvfb "$@"
     WORK=$(mktemp -d)
     trap 'kill $(jobs -p) 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT

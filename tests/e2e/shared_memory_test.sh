@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The saver shows the same moving scene whether the X server offers MIT-SHM or
+# not (a remote display). With it, the pixels lie in one shared-memory segment
+# of the whole screen's size, marked for removal from the start so that it
+# goes with the process whatever happens; without it, no segment at all.
+# Usage: shared_memory_test.sh <wintrel> shared|plain
+set -u
+exe=$1
+mode=$2
+source "$(dirname "$0")/saver_env.sh"
+if [ "$mode" = plain ]; then start_saver_env 1024x768 -extension MIT-SHM; else start_saver_env 1024x768; fi
+
+# The process's segments as "bytes status" lines.
+segments_of() {  # segments_of <pid>
+    local id
+    for id in $(ipcs -m -p | awk -v pid="$1" '$3 == pid { print $1 }'); do
+        ipcs -m | awk -v id="$id" '$2 == id { print $5, $7 }'
+    done
+}
+
+"$exe" /s &
+pid=$!
+[ -n "$(visible_window_of "$pid")" ] || fail "no saver window appeared"
+sleep 0.5
+screenshot "$WORK/early.png"
+sleep 0.3
+screenshot "$WORK/late.png"
+read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x30+650+0)"
+[ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || fail "the top is not a grey-blue sky: $red $green $blue"
+read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x12+650+440)"
+[ "$red" -gt $((blue + 40)) ] && [ "$red" -gt 150 ] || fail "no warm glow at the horizon: $red $green $blue"
+read -r width height _ _ <<<"$(difference_box "$WORK/early.png" "$WORK/late.png")"
+[ "$width" -gt 270 ] && [ "$height" -gt 130 ] || fail "the sleigh does not move: changes over $width x $height"
+
+segments=$(segments_of "$pid")
+if [ "$mode" = plain ]; then
+    [ -z "$segments" ] || fail "a shared segment without MIT-SHM: $segments"
+else
+    [ "$segments" = "$((1024 * 768 * 4)) dest" ] || fail "not one screen-sized segment marked for removal: $segments"
+fi
+xdotool key x
+ends_within "$pid" 30 || fail "a key did not end the saver"
+[ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0"

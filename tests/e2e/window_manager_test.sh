@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Under a window manager with a panel (openbox and tint2) the saver still
+# covers every pixel of the screen, the panel's too, takes the keyboard and
+# ends on a key with status 0. It asks for that as window managers expect
+# (full screen, no border, no taskbar entry), which the screenshot alone
+# cannot tell: openbox lets a window of the screen's size cover its panel
+# either way.
+set -u
+exe=$1
+source "$(dirname "$0")/saver_env.sh"
+start_saver_env 1024x768
+export XDG_CACHE_HOME=$WORK/cache
+
+# How many pixels of a rectangle differ between two screenshots.
+differing_pixels() {  # differing_pixels <file> <file> <WIDTHxHEIGHT+LEFT+TOP>
+    convert "$1" -crop "$3" +repage "$WORK/first.png"
+    convert "$2" -crop "$3" +repage "$WORK/second.png"
+    compare -metric AE "$WORK/first.png" "$WORK/second.png" null: 2>&1
+}
+
+# The scene as the saver shows it on a bare server, where nothing can be in its way.
+"$exe" /s &
+pid=$!
+[ -n "$(visible_window_of "$pid")" ] || fail "no saver window on the bare server"
+sleep 0.5
+screenshot "$WORK/bare.png"
+xdotool key x
+ends_within "$pid" 30 || fail "a key did not end the saver on the bare server"
+
+openbox --sm-disable >/dev/null 2>&1 &
+tint2 >/dev/null 2>&1 &
+panel=$(timeout 10 xdotool search --sync --onlyvisible --class tint2 2>/dev/null | head -n 1)
+[ -n "$panel" ] || fail "the panel did not show"
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+area=${WIDTH}x${HEIGHT}+${X}+${Y}
+sleep 0.5
+screenshot "$WORK/panel.png"
+[ "$(differing_pixels "$WORK/bare.png" "$WORK/panel.png" "$area")" -gt 0 ] || fail "the panel cannot be told from the scene"
+
+"$exe" /s &
+pid=$!
+window=$(visible_window_of "$pid")
+[ -n "$window" ] || fail "no saver window under the window manager"
+sleep 0.5
+screenshot "$WORK/covered.png"
+[ "$(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')" = "Window $window Position: 0,0 (screen: 0) Geometry: 1024x768 " ] ||
+    fail "not the whole screen: $(xdotool getwindowgeometry "$window")"
+shown=$(differing_pixels "$WORK/bare.png" "$WORK/covered.png" "$area")
+[ "$shown" = 0 ] || fail "$shown pixels of the panel's place are not the scene's"
+[ "$(xdotool getwindowfocus)" = "$window" ] || fail "the saver does not have the keyboard"
+states=$(xprop -id "$window" _NET_WM_STATE _NET_FRAME_EXTENTS)
+[[ "$states" == *_NET_WM_STATE_FULLSCREEN* && "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "not full screen and off the taskbar: $states"
+[[ "$states" == *"_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"* ]] || fail "the window manager framed it: $states"
+xdotool key x
+ends_within "$pid" 30 || fail "a key did not end the saver"
+[ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0"
