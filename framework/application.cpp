@@ -63,7 +63,7 @@ void TApplication::RunOnCreate(TForm& form) {
 
 void TApplication::PresentForms() {
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* form = dynamic_cast<TForm*>(Components(i))) form->PresentDrawn();
+        if (Components(i)->InheritsFrom(TForm::StaticClassInfo())) static_cast<TForm*>(Components(i))->PresentDrawn();
 }
 
 int ShowLastResortError(const std::exception& error) {

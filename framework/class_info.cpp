@@ -61,6 +61,8 @@ const TClassInfo* FindClass(std::string_view name) {
 
 const char* TPersistent::ClassName() const { return ClassInfo().Name().c_str(); }
 
+bool TPersistent::InheritsFrom(const TClassInfo& info) const { return ClassInfo().InheritsFrom(info); }
+
 const TClassInfo& TPersistent::StaticClassInfo() {
     static const TClassInfo info("TPersistent", nullptr);
     return info;

@@ -10,6 +10,9 @@ class TObject {
 public:
     virtual ~TObject() = default;
     virtual const char* ClassName() const { return "TObject"; }
+    // Whether the object's class is that one or derives from it, as its class
+    // info says: a check without the language's run-time type walk.
+    virtual bool InheritsFrom(const TClassInfo&) const { return false; }
 };
 
 // An object whose state can be copied from another through Assign.
@@ -17,6 +20,7 @@ class TPersistent : public TObject {
 public:
     // The name its class info holds, so that each class names itself once.
     const char* ClassName() const final;
+    bool InheritsFrom(const TClassInfo& info) const final;
 
     // Copies source's state into this object. The default hands the work to
     // source's AssignTo, and raises EConvertError "Cannot assign a %s to a %s"

@@ -1,28 +1,30 @@
 #include "framework/timer.h"
 
-#include <map>
+#include <vector>
 
 #include "platform/Platform.h"
 
 namespace {
 
-std::map<uint32_t, TTimer*>& LiveTimers() {
-    static std::map<uint32_t, TTimer*> timers;
+// Timer id - 1 is a timer's slot, null once it is gone; ids are never reused,
+// so a tick finds its timer without a search.
+std::vector<TTimer*>& LiveTimers() {
+    static std::vector<TTimer*> timers;
     return timers;
 }
 
-uint32_t NextTimerId() {
-    static uint32_t next = 1;
-    return next++;
+uint32_t NewTimerId(TTimer* timer) {
+    LiveTimers().push_back(timer);
+    return static_cast<uint32_t>(LiveTimers().size());
 }
 
 }  // namespace
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(NextTimerId()) { LiveTimers()[FId] = this; }
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(NewTimerId(this)) {}
 
 TTimer::~TTimer() {
     if (FRunning) platform::StopTimer(FId);
-    LiveTimers().erase(FId);
+    LiveTimers()[FId - 1] = nullptr;
 }
 
 const TClassInfo& TTimer::StaticClassInfo() {
@@ -66,6 +68,6 @@ void TTimer::UpdateTimer() {
 }
 
 void TTimer::Dispatch(uint32_t id) {
-    const auto found = LiveTimers().find(id);
-    if (found != LiveTimers().end() && found->second->FOnTimer) found->second->FOnTimer(found->second);
+    TTimer* timer = id >= 1 && id <= LiveTimers().size() ? LiveTimers()[id - 1] : nullptr;
+    if (timer != nullptr && timer->FOnTimer) timer->FOnTimer(timer);
 }

@@ -103,8 +103,8 @@ void TSaverForm::FormClose(TObject*, TCloseAction&) {
 void TSaverForm::Timer1Timer(TObject*) { SpriteBox1->MoveSprites(); }
 
 void TSaverForm::Sprite1Move(TObject* Sender, TRect& Bounds) {
-    auto* sprite = dynamic_cast<TSprite*>(Sender);
-    if (sprite == nullptr) throw EInvalidCast("Invalid class typecast");
+    if (Sender == nullptr || !Sender->InheritsFrom(TSprite::StaticClassInfo())) throw EInvalidCast("Invalid class typecast");
+    auto* sprite = static_cast<TSprite*>(Sender);
     const int32_t width = SpriteBox1->Width();
     const int32_t height = SpriteBox1->Height();
     Bounds.Left += sprite->VX();

@@ -135,8 +135,9 @@ void TSpriteBox::FillGradient(TColor startColor, TColor endColor) {
 void TSpriteBox::MoveSprites() {
     const int count = ControlCount();
     for (int i = 0; i < count; ++i) {
-        auto* sprite = dynamic_cast<TSprite*>(Controls(i));
-        if (sprite == nullptr || !sprite->Enabled()) continue;
+        if (!Controls(i)->InheritsFrom(TSprite::StaticClassInfo())) continue;
+        auto* sprite = static_cast<TSprite*>(Controls(i));
+        if (!sprite->Enabled()) continue;
         if (BeforeSprtMove) BeforeSprtMove(sprite);
         const int32_t refreshLeft = WrapAdd(sprite->X(), -kRefreshMargin);
         const int32_t refreshTop = WrapAdd(sprite->Y(), -kRefreshMargin);

@@ -65,7 +65,7 @@ void Post(EventKind kind, WindowHandle window, Event event) {
 }
 
 void CloseEveryWindow() {
-    for (const auto& [handle, window] : Windows()) Post(EventKind::CloseRequest, handle);
+    for (WindowHandle handle : Windows().Handles()) Post(EventKind::CloseRequest, handle);
 }
 
 void CloseWhenForeignWindowGoes(int32_t handle) {

@@ -10,12 +10,12 @@ WindowHandle NewWindowHandle() {
 }
 
 TWindow& TWindowRegistry::Add(WindowHandle handle, std::unique_ptr<TWindow> window) {
-    return *(FWindows[handle] = std::move(window));
+    if (FWindows.size() < handle) FWindows.resize(handle);
+    return *(FWindows[handle - 1] = std::move(window));
 }
 
 TWindow* TWindowRegistry::Find(WindowHandle handle) const {
-    const auto found = FWindows.find(handle);
-    return found != FWindows.end() ? found->second.get() : nullptr;
+    return handle >= 1 && handle <= FWindows.size() ? FWindows[handle - 1].get() : nullptr;
 }
 
 TWindow& TWindowRegistry::Get(WindowHandle handle) const {
@@ -24,7 +24,18 @@ TWindow& TWindowRegistry::Get(WindowHandle handle) const {
     return *window;
 }
 
-bool TWindowRegistry::Remove(WindowHandle handle) { return FWindows.erase(handle) != 0; }
+bool TWindowRegistry::Remove(WindowHandle handle) {
+    if (Find(handle) == nullptr) return false;
+    FWindows[handle - 1].reset();
+    return true;
+}
+
+std::vector<WindowHandle> TWindowRegistry::Handles() const {
+    std::vector<WindowHandle> handles;
+    for (size_t slot = 0; slot < FWindows.size(); ++slot)
+        if (FWindows[slot]) handles.push_back(slot + 1);
+    return handles;
+}
 
 // Never destroyed: windows still open at exit go with the process, not through
 // toolkits that may have shut down before the static destructors run.

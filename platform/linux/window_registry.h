@@ -5,8 +5,8 @@
 // the registry; the platform's window calls find it there by its handle and
 // never ask which kind it is.
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -39,12 +39,13 @@ public:
     TWindow& Get(WindowHandle handle) const;
     // Destroys the window; false when the handle named none.
     bool Remove(WindowHandle handle);
-
-    auto begin() const { return FWindows.begin(); }
-    auto end() const { return FWindows.end(); }
+    // The handles of the windows there are, oldest first.
+    std::vector<WindowHandle> Handles() const;
 
 private:
-    std::map<WindowHandle, std::unique_ptr<TWindow>> FWindows;
+    // Handle - 1 is a window's slot, empty once it is gone: handles are never
+    // reused, so each present finds its window without a search.
+    std::vector<std::unique_ptr<TWindow>> FWindows;
 };
 
 TWindowRegistry& Windows();
