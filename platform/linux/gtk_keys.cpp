@@ -52,15 +52,13 @@ uint16_t VirtualKey(guint keyval) {
 // letters as codes 1 to 26, nothing for keys that type nothing (Delete among
 // them, which GDK gives the character 127).
 char TypedChar(const GdkEventKey& key) {
-    switch (key.keyval) {
-    case GDK_KEY_Delete:
-    case GDK_KEY_KP_Delete: return 0;
-    case GDK_KEY_BackSpace: return VK_BACK;
-    case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab: return VK_TAB;
-    case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return VK_RETURN;
-    case GDK_KEY_Escape: return VK_ESCAPE;
+    // These keys' codes are their characters.
+    switch (const uint16_t virtualKey = VirtualKey(key.keyval)) {
+    case VK_DELETE: return 0;
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE: return static_cast<char>(virtualKey);
     default: break;
     }
     const guint32 unicode = gdk_keyval_to_unicode(key.keyval);
