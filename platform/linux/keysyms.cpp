@@ -55,15 +55,13 @@ unsigned ShiftOfState(unsigned state) {
 }
 
 char ClassicChar(uint32_t keysym, unsigned state, uint32_t character) {
-    switch (keysym) {
-    case XK_Delete:
-    case XK_KP_Delete: return 0;
-    case XK_BackSpace: return VK_BACK;
-    case XK_Tab:
-    case XK_ISO_Left_Tab: return VK_TAB;
-    case XK_Return:
-    case XK_KP_Enter: return VK_RETURN;
-    case XK_Escape: return VK_ESCAPE;
+    // These keys' codes are their characters.
+    switch (const uint16_t key = VirtualKeyOfKeysym(keysym)) {
+    case VK_DELETE: return 0;
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE: return static_cast<char>(key);
     default: break;
     }
     if (character == 0 || character > 0xFF) return 0;
