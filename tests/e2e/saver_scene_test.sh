@@ -2,10 +2,11 @@
 # /s covers the screen with the scene: a grey-blue sky at the top, a warm glow at
 # the horizon, and the large sleigh where the flight path puts it; a key ends it
 # with status 0.
+# Usage: saver_scene_test.sh <wintrel> [Xvfb arguments...]
 set -u
 exe=$1
 source "$(dirname "$0")/saver_env.sh"
-start_saver_env 1024x768
+start_saver_env 1024x768 "${@:2}"
 
 started=$(milliseconds)
 "$exe" /s &

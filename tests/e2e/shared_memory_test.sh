@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The saver shows the same moving scene whether the X server offers MIT-SHM or
-# not (a remote display). With it, the pixels lie in one shared-memory segment
-# of the whole screen's size, marked for removal from the start so that it
-# goes with the process whatever happens; without it, no segment at all.
+# With the server's MIT-SHM the saver's pixels lie in one shared-memory
+# segment of the whole screen's size, marked for removal from the start so
+# that it goes with the process whatever happens; without it (a remote
+# display) there is no segment at all. A key ends the saver with status 0
+# either way.
 # Usage: shared_memory_test.sh <wintrel> shared|plain
 set -u
 exe=$1
@@ -21,17 +22,6 @@ segments_of() {  # segments_of <pid>
 "$exe" /s &
 pid=$!
 [ -n "$(visible_window_of "$pid")" ] || fail "no saver window appeared"
-sleep 0.5
-screenshot "$WORK/early.png"
-sleep 0.3
-screenshot "$WORK/late.png"
-read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x30+650+0)"
-[ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || fail "the top is not a grey-blue sky: $red $green $blue"
-read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x12+650+440)"
-[ "$red" -gt $((blue + 40)) ] && [ "$red" -gt 150 ] || fail "no warm glow at the horizon: $red $green $blue"
-read -r width height _ _ <<<"$(difference_box "$WORK/early.png" "$WORK/late.png")"
-[ "$width" -gt 270 ] && [ "$height" -gt 130 ] || fail "the sleigh does not move: changes over $width x $height"
-
 segments=$(segments_of "$pid")
 if [ "$mode" = plain ]; then
     [ -z "$segments" ] || fail "a shared segment without MIT-SHM: $segments"
