@@ -1,6 +1,5 @@
 #include "platform/linux/gtk_sources.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/linux/gtk_widgets.h"

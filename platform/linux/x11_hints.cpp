@@ -8,28 +8,30 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
-#include <iterator>
+#include <array>
 #include <vector>
 
 namespace platform::x11 {
 namespace {
 
-struct TAtoms {
-    Atom Protocols, DeleteWindow, Pid, Name, Utf8String, Icon, State, FullScreen, SkipTaskbar, MotifHints;
+enum TAtom {
+    kProtocols, kDeleteWindow, kPid, kName, kUtf8String, kIcon, kState, kFullScreen, kSkipTaskbar, kMotifHints,
+    kAtomCount
 };
 
-const TAtoms& Atoms(Display& display) {
-    static const TAtoms atoms = [&display] {
-        const char* names[] = {"WM_PROTOCOLS",  "WM_DELETE_WINDOW",           "_NET_WM_PID",
-                               "_NET_WM_NAME",  "UTF8_STRING",                "_NET_WM_ICON",
-                               "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",   "_NET_WM_STATE_SKIP_TASKBAR",
-                               "_MOTIF_WM_HINTS"};
-        Atom found[std::size(names)] = {};
-        XInternAtoms(&display, const_cast<char**>(names), static_cast<int>(std::size(names)), False, found);
-        return TAtoms{found[0], found[1], found[2], found[3], found[4],
-                      found[5], found[6], found[7], found[8], found[9]};
+constexpr const char* kAtomNames[kAtomCount] = {
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_ICON",
+    "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR", "_MOTIF_WM_HINTS",
+};
+
+// All of them in one round trip, the first time one is needed.
+Atom AtomOf(Display& display, TAtom atom) {
+    static const std::array<Atom, kAtomCount> atoms = [&display] {
+        std::array<Atom, kAtomCount> found{};
+        XInternAtoms(&display, const_cast<char**>(kAtomNames), kAtomCount, False, found.data());
+        return found;
     }();
-    return atoms;
+    return atoms[atom];
 }
 
 // Format 32 properties are arrays of long in Xlib, whatever a long's size.
@@ -45,12 +47,12 @@ void WriteIcon(Display& display, Window window) {
     if (!icon) return;
     std::vector<long> values{icon->Width, icon->Height};
     values.insert(values.end(), icon->Pixels.begin(), icon->Pixels.end());
-    WriteLongs(display, window, Atoms(display).Icon, XA_CARDINAL, values);
+    WriteLongs(display, window, AtomOf(display, kIcon), XA_CARDINAL, values);
 }
 
 void WriteNames(Display& display, Window window, const std::string& caption) {
     XStoreName(&display, window, caption.c_str());
-    XChangeProperty(&display, window, Atoms(display).Name, Atoms(display).Utf8String, 8, PropModeReplace,
+    XChangeProperty(&display, window, AtomOf(display, kName), AtomOf(display, kUtf8String), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
     std::string program = ExecutableName();
     XClassHint classHint{program.data(), program.data()};
@@ -62,45 +64,45 @@ void WriteNames(Display& display, Window window, const std::string& caption) {
     hints.input = True;
     hints.initial_state = NormalState;
     XSetWMProperties(&display, window, nullptr, nullptr, nullptr, 0, &size, &hints, &classHint);
-    WriteLongs(display, window, Atoms(display).Pid, XA_CARDINAL, {static_cast<long>(getpid())});
+    WriteLongs(display, window, AtomOf(display, kPid), XA_CARDINAL, {static_cast<long>(getpid())});
 }
 
 }  // namespace
 
 void WriteWindowHints(Display& display, Window window, const std::string& caption) {
     WriteNames(display, window, caption);
-    Atom deleteWindow = Atoms(display).DeleteWindow;
+    Atom deleteWindow = AtomOf(display, kDeleteWindow);
     XSetWMProtocols(&display, window, &deleteWindow, 1);
     // Motif's hints: the decorations field alone, and no decorations.
     constexpr long kDecorationsField = 2;
-    WriteLongs(display, window, Atoms(display).MotifHints, Atoms(display).MotifHints, {kDecorationsField, 0, 0, 0, 0});
+    const Atom motifHints = AtomOf(display, kMotifHints);
+    WriteLongs(display, window, motifHints, motifHints, {kDecorationsField, 0, 0, 0, 0});
     WriteIcon(display, window);
 }
 
 void WriteFullScreen(Display& display, Window window, bool fullScreen, bool mapped) {
-    const TAtoms& atoms = Atoms(display);
     if (!mapped) {
-        std::vector<long> state{static_cast<long>(atoms.SkipTaskbar)};
-        if (fullScreen) state.push_back(static_cast<long>(atoms.FullScreen));
-        WriteLongs(display, window, atoms.State, XA_ATOM, state);
+        std::vector<long> state{static_cast<long>(AtomOf(display, kSkipTaskbar))};
+        if (fullScreen) state.push_back(static_cast<long>(AtomOf(display, kFullScreen)));
+        WriteLongs(display, window, AtomOf(display, kState), XA_ATOM, state);
         return;
     }
     constexpr long kRemove = 0, kAdd = 1, kFromApplication = 1;
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
-    request.xclient.message_type = atoms.State;
+    request.xclient.message_type = AtomOf(display, kState);
     request.xclient.format = 32;
     request.xclient.data.l[0] = fullScreen ? kAdd : kRemove;
-    request.xclient.data.l[1] = static_cast<long>(atoms.FullScreen);
+    request.xclient.data.l[1] = static_cast<long>(AtomOf(display, kFullScreen));
     request.xclient.data.l[3] = kFromApplication;
     XSendEvent(&display, DefaultRootWindow(&display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &request);
 }
 
 bool IsDeleteRequest(Display& display, const XClientMessageEvent& message) {
-    return message.message_type == Atoms(display).Protocols &&
-           static_cast<Atom>(message.data.l[0]) == Atoms(display).DeleteWindow;
+    return message.message_type == AtomOf(display, kProtocols) &&
+           static_cast<Atom>(message.data.l[0]) == AtomOf(display, kDeleteWindow);
 }
 
 }  // namespace platform::x11

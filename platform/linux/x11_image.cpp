@@ -28,12 +28,16 @@ Visual& RgbVisual(Display& display) {
     return *visual;
 }
 
-unsigned ScreenDepth(Display& display) { return static_cast<unsigned>(DefaultDepth(&display, DefaultScreen(&display))); }
+unsigned ScreenDepth(Display& display) {
+    return static_cast<unsigned>(DefaultDepth(&display, DefaultScreen(&display)));
+}
 
 }  // namespace
 
 TX11Image::TX11Image(Display& display)
-    : FDisplay(display), FVisual(RgbVisual(display)), FGc(XCreateGC(&display, DefaultRootWindow(&display), 0, nullptr)) {}
+    : FDisplay(display),
+      FVisual(RgbVisual(display)),
+      FGc(XCreateGC(&display, DefaultRootWindow(&display), 0, nullptr)) {}
 
 TX11Image::~TX11Image() {
     Release();
@@ -50,9 +54,8 @@ void TX11Image::SetSize(int32_t width, int32_t height) {
 
 bool TX11Image::AttachShared(int32_t width, int32_t height) {
     if (gSharingRefused || !XShmQueryExtension(&FDisplay)) return false;
-    XImage* image = XShmCreateImage(&FDisplay, &FVisual, ScreenDepth(FDisplay),
-                                    ZPixmap, nullptr, &FSegment, static_cast<unsigned>(width),
-                                    static_cast<unsigned>(height));
+    XImage* image = XShmCreateImage(&FDisplay, &FVisual, ScreenDepth(FDisplay), ZPixmap, nullptr, &FSegment,
+                                    static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (image == nullptr) return false;
     FSegment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(height),
                             IPC_CREAT | 0600);
@@ -81,8 +84,8 @@ bool TX11Image::AttachShared(int32_t width, int32_t height) {
 
 void TX11Image::CreatePlain(int32_t width, int32_t height) {
     FPlainPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    FImage = XCreateImage(&FDisplay, &FVisual, ScreenDepth(FDisplay), ZPixmap,
-                          0, reinterpret_cast<char*>(FPlainPixels.data()), static_cast<unsigned>(width),
+    FImage = XCreateImage(&FDisplay, &FVisual, ScreenDepth(FDisplay), ZPixmap, 0,
+                          reinterpret_cast<char*>(FPlainPixels.data()), static_cast<unsigned>(width),
                           static_cast<unsigned>(height), 32, width * 4);
     if (FImage == nullptr) throw std::bad_alloc();
     // Our words as they lie in memory; Xlib turns them round for a server of the other order.
@@ -115,11 +118,10 @@ void TX11Image::Put(Drawable target, const TRect& area) {
     if (IsEmptyRect(clipped)) return;
     const auto width = static_cast<unsigned>(clipped.Right - clipped.Left);
     const auto height = static_cast<unsigned>(clipped.Bottom - clipped.Top);
-    if (FSegment.shmaddr != nullptr)
-        XShmPutImage(&FDisplay, target, FGc, FImage, clipped.Left, clipped.Top, clipped.Left, clipped.Top, width, height,
-                     False);
-    else
-        XPutImage(&FDisplay, target, FGc, FImage, clipped.Left, clipped.Top, clipped.Left, clipped.Top, width, height);
+    const int x = clipped.Left, y = clipped.Top;
+    // No completion event: the server handles the put before any later request.
+    if (FSegment.shmaddr != nullptr) XShmPutImage(&FDisplay, target, FGc, FImage, x, y, x, y, width, height, False);
+    else XPutImage(&FDisplay, target, FGc, FImage, x, y, x, y, width, height);
 }
 
 }  // namespace platform

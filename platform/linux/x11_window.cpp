@@ -67,6 +67,7 @@ class TX11Window final : public TWindow {
 public:
     TX11Window(Display& display, WindowHandle handle, const TRect& bounds, const std::string& caption)
         : FDisplay(display), FHandle(handle), FBounds(bounds), FImage(display) {
+        FImage.SetSize(static_cast<int32_t>(Width()), static_cast<int32_t>(Height()));
         XSetWindowAttributes attributes{};
         attributes.background_pixel = BlackPixel(&display, DefaultScreen(&display));
         attributes.event_mask = kEventMask;
@@ -77,7 +78,6 @@ public:
         WriteWindowHints(display, FWindow, caption);
         FFullScreen = CoversScreen();
         WriteFullScreen(display, FWindow, FFullScreen, false);
-        FImage.SetSize(static_cast<int32_t>(Width()), static_cast<int32_t>(Height()));
         Live().push_back(this);
     }
 
@@ -147,7 +147,10 @@ public:
         case KeyPress: return TranslateKey(event.xkey);
         case ButtonPress:
         case ButtonRelease: return TranslateButton(event.xbutton);
-        case MotionNotify: return PostMouse(EventKind::MouseMove, event.xmotion.x, event.xmotion.y, event.xmotion.state);
+        case MotionNotify:
+            return PostMouse(EventKind::MouseMove, event.xmotion.x, event.xmotion.y, event.xmotion.state);
+        // Where the pointer rests as the window appears under it: the first
+        // position the form sees.
         case EnterNotify:
             if (event.xcrossing.mode == NotifyNormal)
                 PostMouse(EventKind::MouseMove, event.xcrossing.x, event.xcrossing.y, event.xcrossing.state);
