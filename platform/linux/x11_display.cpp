@@ -62,7 +62,7 @@ _XDisplay& RequireDisplay() {
 int XConnectionDescriptor() { return gDisplay != nullptr ? ConnectionNumber(gDisplay) : -1; }
 
 // GDK, once it starts, puts its own handler first, which drops our errors
-// unseen: the watch puts ours back meanwhile.
+// unseen: the watch puts ours back in front, and ours hands GDK's errors on.
 void WatchRequests() {
     gRefusal = Success;
     if (XErrorHandler previous = XSetErrorHandler(NoteError); previous != NoteError) gOtherHandler = previous;
