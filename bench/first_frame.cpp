@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "bench/monotonic_seconds.h"
+#include "bench/open_display.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: first_frame <x> <y> <program> [arguments...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "first_frame: no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayOrExit("first_frame");
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const double started = MonotonicSeconds();
     const pid_t child = fork();

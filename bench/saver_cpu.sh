@@ -28,7 +28,6 @@ sizes=(1024x768 1920x1080 3840x2160)
 declare -A baseline_rss=([1024x768]=30 [1920x1080]=45 [3840x2160]=119)  # MB, the saver drawn through SDL
 frames=100  # per second at the default speed, 10 ms
 seconds=10
-ticks=$(getconf CLK_TCK)
 export LC_ALL=C  # a decimal point in EPOCHREALTIME and awk
 
 work=$(mktemp -d)
@@ -67,7 +66,9 @@ stop_display() {
     xvfb=""
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
+# Nanoseconds on a CPU, summed over the threads: /proc/<pid>/stat counts in
+# ticks of 10 ms, too coarse for the floor's few milliseconds a second.
+cpu_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }  # the main thread's
 peak_rss_mb() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
@@ -78,11 +79,11 @@ median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(
 measure() {  # measure <pid>
     sleep 1
     local p0 x0 w0 t0 p1 x1 w1 t1
-    p0=$(cpu_ticks "$1") x0=$(cpu_ticks "$xvfb") w0=$(wake_ups "$1") t0=$(now_ns)
+    p0=$(cpu_ns "$1") x0=$(cpu_ns "$xvfb") w0=$(wake_ups "$1") t0=$(now_ns)
     sleep "$seconds"
-    p1=$(cpu_ticks "$1") x1=$(cpu_ticks "$xvfb") w1=$(wake_ups "$1") t1=$(now_ns)
-    awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v hz="$ticks" \
-        -v rss="$(peak_rss_mb "$1")" 'BEGIN { s = t / 1e9; printf "%.4f %.4f %.0f %s\n", p / hz / s, x / hz / s, w / s, rss }'
+    p1=$(cpu_ns "$1") x1=$(cpu_ns "$xvfb") w1=$(wake_ups "$1") t1=$(now_ns)
+    awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v rss="$(peak_rss_mb "$1")" \
+        'BEGIN { printf "%.4f %.4f %.0f %s\n", p / t, x / t, w / (t / 1e9), rss }'
 }
 
 declare -A total wakes rss first gone term
@@ -99,7 +100,8 @@ cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
     total[$name $size]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
     wakes[$name $size]=$wake
     rss[$name $size]=$peak
-    printf '%-8s %-10s %12s %12s %12s %11s %8s MB\n' "$name" "$size" "$own" "$server" "${total[$name $size]}" "$wake" "$peak"
+    printf '%-8s %-10s %12s %12s %12s %11s %8s MB\n' "$name" "$size" "$own" "$server" "${total[$name $size]}" "$wake" \
+        "$peak"
 }
 
 # Starts the saver through the first-frame probe, which stays as its parent;
@@ -139,7 +141,9 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
         program=""
     done
     stop_display
-    first[$size]=$(median "${firsts[@]}") gone[$size]=$(median "${gones[@]}") term[$size]=$(median "${terms[@]}")
+    first[$size]=$(median "${firsts[@]}")
+    gone[$size]=$(median "${gones[@]}")
+    term[$size]=$(median "${terms[@]}")
 }
 
 printf '%-8s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"

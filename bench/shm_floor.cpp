@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/open_display.h"
+
 namespace {
 
 // The sleigh's picture (280 x 150) grown by the step it moves each frame: the
@@ -59,20 +61,17 @@ XImage* SharedImage(Display* display, XShmSegmentInfo& segment) {
     return attached ? image : nullptr;
 }
 
+// Any colour but black, which the root window shows.
 void Paint(XImage* image) {
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            XPutPixel(image, x, y, (static_cast<unsigned long>(x & 0xFF) << 16) | (static_cast<unsigned long>(y & 0xFF) << 8) | 0x40);
+    for (unsigned long y = 0; y < kHeight; ++y)
+        for (unsigned long x = 0; x < kWidth; ++x)
+            XPutPixel(image, static_cast<int>(x), static_cast<int>(y), (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40);
 }
 
 }  // namespace
 
 int main() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "shm_floor: no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayOrExit("shm_floor");
     XShmSegmentInfo segment{};
     XImage* image = XShmQueryExtension(display) ? SharedImage(display, segment) : nullptr;
     if (image == nullptr) {

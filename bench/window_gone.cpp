@@ -1,7 +1,7 @@
 // Time from a key press to the full-screen window leaving the screen: the probe
-// presses the space bar through XTEST (as xdotool does, without its start-up,
-// which alone takes longer than the goal) and waits for a child of the root
-// window to be unmapped.
+// presses the space bar through XTEST itself, as xdotool would, so that
+// xdotool's own start-up (20 to 45 ms) stays out of the figure, and waits for a
+// child of the root window to be unmapped.
 //   window_gone
 // Prints the milliseconds.
 
@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "bench/monotonic_seconds.h"
+#include "bench/open_display.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ bool AwaitUnmap(Display* display, double started) {
 }  // namespace
 
 int main() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "window_gone: no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayOrExit("window_gone");
     int unused;
     if (!XTestQueryExtension(display, &unused, &unused, &unused, &unused)) {
         std::fprintf(stderr, "window_gone: no XTEST on the display\n");
