@@ -1,23 +1,23 @@
 // Time from starting a program to its first frame on the screen: the root
 // window's pixel at a point is polled until it turns from black to any colour.
 //   first_frame <x> <y> <program> [arguments...]
-// Prints the milliseconds and leaves the program running; its pid goes to stderr.
+// Prints the program's pid on stderr and the milliseconds on stdout, then stays
+// until the program ends: as its parent it reaps it at once, so `kill -0` says
+// when the program has gone.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <time.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "bench/monotonic_seconds.h"
+#include "bench/open_display.h"
 
-double Seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+namespace {
 
 unsigned long RootPixel(Display* display, int x, int y) {
     XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
@@ -33,13 +33,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: first_frame <x> <y> <program> [arguments...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "first_frame: no display\n");
-        return 1;
-    }
+    Display* display = OpenDisplayOrExit("first_frame");
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
-    const double started = Seconds();
+    const double started = MonotonicSeconds();
     const pid_t child = fork();
     if (child == 0) {
         execvp(argv[3], argv + 3);
@@ -47,12 +43,17 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "%d\n", static_cast<int>(child));
     while (RootPixel(display, x, y) == 0) {
-        if (Seconds() - started > 10) {
+        if (MonotonicSeconds() - started > 10) {
             std::fprintf(stderr, "first_frame: nothing drawn within 10 s\n");
+            kill(child, SIGTERM);
+            waitpid(child, nullptr, 0);
             return 1;
         }
         usleep(500);
     }
-    std::printf("%.0f\n", (Seconds() - started) * 1000);
+    std::printf("%.0f\n", (MonotonicSeconds() - started) * 1000);
+    std::fflush(stdout);
+    XCloseDisplay(display);
+    waitpid(child, nullptr, 0);
     return 0;
 }

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The saver against a peer program, as whole processes on a private Xvfb, one
-# after the other at each screen size: CPU seconds per second of the program
-# and of the X server over 10 s at the default speed, the program's peak
-# resident memory, and the saver's first frame on screen after exec (median of
-# five starts). The peer, xsnow with only its Santa, is installed for this
-# comparison and run for it alone. Run by hand: bench/saver_cpu.sh
+# The saver as a whole process on a private Xvfb at three screen sizes, beside
+# the floor (bench/shm_floor.cpp: the bare Xlib + MIT-SHM loop, one sleigh-sized
+# put per frame) and a peer program, one after the other. For each: CPU seconds
+# per second of the program and of the X server over 10 s at the default speed,
+# the main thread's wake-ups per second over the same window, peak resident
+# memory. For the saver also, as medians of five starts: its first frame on
+# screen after exec, a key press to its window leaving the screen, and SIGTERM
+# to its exit. Ends with the goals, each met or missed. The peer, xsnow with
+# only its Santa, is installed for this comparison and run for it alone.
+# Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -13,13 +17,18 @@ ensure_packages xsnow
 
 build=build/bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target wintrel first_frame >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target wintrel first_frame window_gone shm_floor >/dev/null
 saver=$PWD/$build/wintrel
-probe=$PWD/$build/bench/first_frame
+first_frame=$PWD/$build/bench/first_frame
+window_gone=$PWD/$build/bench/window_gone
+floor=$PWD/$build/bench/shm_floor
 peer=(/usr/games/xsnow -root -nomenu -noconfig -nosnow -notrees -stars 0 -nometeors -moon 0 -aurora 0
     -showbirds 0 -santa 4)
+sizes=(1024x768 1920x1080 3840x2160)
+declare -A baseline_rss=([1024x768]=30 [1920x1080]=45 [3840x2160]=119)  # MB, the saver drawn through SDL
+frames=100  # per second at the default speed, 10 ms
 seconds=10
-ticks=$(getconf CLK_TCK)
+export LC_ALL=C  # a decimal point in EPOCHREALTIME and awk
 
 work=$(mktemp -d)
 xvfb=""
@@ -41,9 +50,15 @@ start_display() {  # start_display <WIDTHxHEIGHT>: a black root, so a first fram
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# Only the parent reaps: each program here is a child of this shell or of the
+# first-frame probe, so `kill -0` fails as soon as it has exited.
+await_exit() {  # await_exit <pid>
+    while kill -0 "$1" 2>/dev/null; do sleep 0.001; done
+}
+
 stop() {  # stop <pid>
     kill "$1" 2>/dev/null || true
-    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+    await_exit "$1"
 }
 
 stop_display() {
@@ -51,64 +66,137 @@ stop_display() {
     xvfb=""
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
+# Nanoseconds on a CPU, summed over the threads: /proc/<pid>/stat counts in
+# ticks of 10 ms, too coarse for the floor's few milliseconds a second.
+cpu_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }  # the main thread's
 peak_rss_mb() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
+ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'; }  # two EPOCHREALTIMEs
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Prints "<program CPU s/s> <X server CPU s/s> <peak RSS MB>" for the running program.
+# Prints "<program CPU s/s> <X server CPU s/s> <wake-ups/s> <peak RSS MB>" for the running program.
 measure() {  # measure <pid>
     sleep 1
-    local p0 x0 t0 p1 x1 t1
-    p0=$(cpu_ticks "$1") x0=$(cpu_ticks "$xvfb") t0=$(now_ns)
+    local p0 x0 w0 t0 p1 x1 w1 t1
+    p0=$(cpu_ns "$1") x0=$(cpu_ns "$xvfb") w0=$(wake_ups "$1") t0=$(now_ns)
     sleep "$seconds"
-    p1=$(cpu_ticks "$1") x1=$(cpu_ticks "$xvfb") t1=$(now_ns)
-    awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v hz="$ticks" -v rss="$(peak_rss_mb "$1")" \
-        'BEGIN { s = t / 1e9; printf "%.4f %.4f %s\n", p / hz / s, x / hz / s, rss }'
+    p1=$(cpu_ns "$1") x1=$(cpu_ns "$xvfb") w1=$(wake_ups "$1") t1=$(now_ns)
+    awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v rss="$(peak_rss_mb "$1")" \
+        'BEGIN { printf "%.4f %.4f %.0f %s\n", p / t, x / t, w / (t / 1e9), rss }'
 }
 
-first_frame_median() {  # first_frame_median <WIDTHxHEIGHT>
-    local width=${1%x*} samples=()
-    for _ in 1 2 3 4 5; do
-        # Into files: the saver inherits the probe's output and would hold a pipe open.
-        "$probe" $((width / 2)) 5 "$saver" /s >"$work/ms" 2>"$work/pid"
-        stop "$(cat "$work/pid")"
-        samples+=("$(cat "$work/ms")")
+declare -A total wakes rss first gone term
+cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
+    local name=$1 size=$2 own server wake peak
+    shift 2
+    start_display "$size"
+    "$@" >/dev/null 2>&1 &
+    program=$!
+    read -r own server wake peak <<<"$(measure "$program")"
+    stop "$program"
+    program=""
+    stop_display
+    total[$name $size]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
+    wakes[$name $size]=$wake
+    rss[$name $size]=$peak
+    printf '%-8s %-10s %12s %12s %12s %11s %8s MB\n' "$name" "$size" "$own" "$server" "${total[$name $size]}" "$wake" \
+        "$peak"
+}
+
+# Starts the saver through the first-frame probe, which stays as its parent;
+# sets program and watcher (the probe), and adds the first frame's
+# milliseconds to the named array.
+watcher=""
+launch() {  # launch <WIDTH> <array>
+    local -n samples=$2
+    : >"$work/ms"  # before the probe starts: it opens the file in its own time
+    "$first_frame" $(($1 / 2)) 5 "$saver" /s >"$work/ms" 2>"$work/pid" &
+    watcher=$!
+    until [ -s "$work/ms" ]; do
+        kill -0 "$watcher" 2>/dev/null || { cat "$work/pid" >&2; exit 1; }
+        sleep 0.02
     done
-    printf '%s\n' "${samples[@]}" | sort -n | sed -n 3p
+    program=$(head -n 1 "$work/pid")
+    samples+=("$(cat "$work/ms")")
+    sleep 1  # past start-up, as a user would find it
 }
 
-printf '%-8s %-10s %12s %12s %12s %10s %12s\n' program screen "CPU program" "CPU X server" "CPU total" "peak RSS" "first frame"
-declare -A total rss first
-for size in 1024x768 1920x1080; do
+times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
+    local size=$1 firsts=() unused=() gones=() terms=() ms started
     start_display "$size"
-    first[$size]=$(first_frame_median "$size")
-    "$saver" /s &
-    program=$!
-    read -r own server peak <<<"$(measure "$program")"
-    stop "$program"
-    program=""
+    for _ in 1 2 3 4 5; do
+        launch "${size%x*}" firsts
+        ms=$("$window_gone")
+        gones+=("$ms")
+        await_exit "$program"
+        wait "$watcher"
+        program=""
+        launch "${size%x*}" unused
+        started=$EPOCHREALTIME
+        kill -TERM "$program"
+        await_exit "$program"
+        terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+        wait "$watcher"
+        program=""
+    done
     stop_display
-    total[wintrel $size]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
-    rss[$size]=$peak
-    printf '%-8s %-10s %12s %12s %12s %8s MB %9s ms\n' wintrel "$size" "$own" "$server" "${total[wintrel $size]}" \
-        "$peak" "${first[$size]}"
+    first[$size]=$(median "${firsts[@]}")
+    gone[$size]=$(median "${gones[@]}")
+    term[$size]=$(median "${terms[@]}")
+}
 
-    start_display "$size"
-    "${peer[@]}" >/dev/null 2>&1 &
-    program=$!
-    read -r own server peak <<<"$(measure "$program")"
-    stop "$program"
-    program=""
-    stop_display
-    total[xsnow $size]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
-    printf '%-8s %-10s %12s %12s %12s %8s MB %12s\n' xsnow "$size" "$own" "$server" "${total[xsnow $size]}" "$peak" -
+printf '%-8s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"
+for size in "${sizes[@]}"; do
+    cpu_row wintrel "$size" "$saver" /s
+    cpu_row floor "$size" "$floor"
+    cpu_row xsnow "$size" "${peer[@]}"
 done
 
 echo
-echo "Goals: CPU at most a third of the peer's; peak RSS at most 48 MB at 1920x1080; first frame within 150 ms."
-for size in 1024x768 1920x1080; do
-    awk -v s="$size" -v a="${total[wintrel $size]}" -v b="${total[xsnow $size]}" -v f="${first[$size]}" \
-        'BEGIN { printf "%-10s CPU %.2f of the peer'"'"'s (%s); first frame %d ms (%s)\n", s, a / b,
-                 a * 3 <= b ? "met" : "missed", f, f <= 150 ? "met" : "missed" }'
+printf '%-10s %12s %12s %12s %14s %16s\n' screen saver/floor saver/peer "first frame" input-to-gone SIGTERM-to-exit
+declare -A to_floor to_peer
+for size in "${sizes[@]}"; do
+    times_row "$size"
+    to_floor[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[floor $size]}" 'BEGIN { printf "%.2f", a / b }')
+    to_peer[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[xsnow $size]}" 'BEGIN { printf "%.2f", a / b }')
+    printf '%-10s %12s %12s %9s ms %11s ms %13s ms\n' "$size" "${to_floor[$size]}" "${to_peer[$size]}" \
+        "${first[$size]}" "${gone[$size]}" "${term[$size]}"
 done
-awk -v r="${rss[1920x1080]}" 'BEGIN { printf "1920x1080  peak RSS %.1f MB (%s)\n", r, r <= 48 ? "met" : "missed" }'
+
+# goal <text> <unit> <strict> <values> <limits>: met when every value is within
+# its limit (below it when strict); one limit serves every value.
+goal() {
+    awk -v text="$1" -v unit="$2" -v strict="$3" -v values="$4" -v limits="$5" 'BEGIN {
+        n = split(values, v); m = split(limits, l); verdict = "met"
+        for (i = 1; i <= n; i++) {
+            limit = l[m == 1 ? 1 : i]
+            if (strict ? v[i] + 0 >= limit + 0 : v[i] + 0 > limit + 0) verdict = "missed"
+        }
+        gsub(/ /, " / ", values)
+        printf "%-55s %s%s: %s\n", text, values, unit, verdict
+    }'
+}
+per_size() {  # per_size <array>: its values in the order of the sizes
+    local -n values=$1
+    local size out=()
+    for size in "${sizes[@]}"; do out+=("${values[$size]}"); done
+    echo "${out[*]}"
+}
+
+declare -A saver_wakes saver_rss
+for size in "${sizes[@]}"; do
+    saver_wakes[$size]=${wakes[wintrel $size]}
+    saver_rss[$size]=$(printf '%.0f' "${rss[wintrel $size]}")
+done
+echo
+baseline=$(per_size baseline_rss)
+listed="${sizes[*]}"
+echo "Goals (figures at ${listed// / / }):"
+goal "CPU at most 1.3x the floor's" "x" 0 "$(per_size to_floor)" 1.3
+goal "CPU below the peer's" "x" 1 "$(per_size to_peer)" 1
+goal "main-thread wake-ups at most one per frame ($frames/s)" "/s" 0 "$(per_size saver_wakes)" "$frames"
+goal "first frame at 1920x1080 within 150 ms" " ms" 0 "${first[1920x1080]}" 150
+goal "input-to-gone within 50 ms" " ms" 0 "$(per_size gone)" 50
+goal "SIGTERM-to-exit within 100 ms" " ms" 0 "$(per_size term)" 100
+goal "peak RSS at most the baseline (${baseline// / / } MB)" " MB" 0 "$(per_size saver_rss)" "$baseline"

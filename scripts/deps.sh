@@ -15,5 +15,6 @@ ensure_packages() {
         "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What every build of the saver needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev fonts-dejavu-core)
+# What every build of the saver and its benchmark programs needs.
+BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev libxtst-dev
+    fonts-dejavu-core)
