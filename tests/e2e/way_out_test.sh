@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A key, a click or a move of 3 pixels on both axes takes the saver's window
-# off the screen within 50 ms, and the saver ends with status 0.
+# off the screen at once, and the saver ends with status 0. The bound only
+# catches a window left up behind the tear-down; bench/saver_cpu.sh measures
+# the time against its goal on a quiet machine.
 set -u
 exe=$1
 off_screen_time=$2
@@ -15,7 +17,7 @@ for input in key click move; do
     # The pointer's resting place reaches the saver as the window shows.
     sleep 0.3
     elapsed=$("$off_screen_time" "$window" "$input") || fail "$input: the window stayed on the screen"
-    [ "$elapsed" -le 50 ] || fail "$input: the window left the screen after $elapsed ms"
+    [ "$elapsed" -le 1000 ] || fail "$input: the window left the screen after $elapsed ms"
     ends_within "$pid" 30 || fail "$input: the saver did not end"
     [ "$(exit_status "$pid")" -eq 0 ] || fail "$input: the saver did not end with status 0"
 done
