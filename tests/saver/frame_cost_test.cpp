@@ -1,30 +1,13 @@
 // A frame costs what it draws: once the saver runs, a timer tick moves the
 // sleigh and puts the change on the screen without allocating memory.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/allocation_count.h"
 #include "tests/saver/saver_run.h"
 
 namespace {
 
-std::atomic<size_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
-
 TEST(FrameCost, ATickMovesTheSleighAndPresentsItWithoutAllocating) {
+    if (!AllocationCount()) GTEST_SKIP() << "the address sanitizer keeps the allocation functions";
     SaverRun run;
     run.Show();
     headless::Machine& machine = headless::TheMachine();
@@ -38,9 +21,9 @@ TEST(FrameCost, ATickMovesTheSleighAndPresentsItWithoutAllocating) {
     tick();
     const size_t presents = window.presented.size();
     const int32_t x = run.Form().Sprite1->X();
-    const size_t allocations = gAllocations.load();
+    const size_t allocations = *AllocationCount();
     for (int i = 0; i < 100; ++i) tick();
-    EXPECT_EQ(gAllocations.load() - allocations, 0u);
+    EXPECT_EQ(*AllocationCount() - allocations, 0u);
     EXPECT_EQ(window.presented.size() - presents, 100u) << "one present a tick";
     EXPECT_EQ(run.Form().Sprite1->X(), x + 100) << "a pixel a tick";
 }
