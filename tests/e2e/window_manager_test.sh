@@ -27,12 +27,14 @@ screenshot "$WORK/bare.png"
 xdotool key x
 ends_within "$pid" 30 || fail "a key did not end the saver on the bare server"
 
-openbox --sm-disable >/dev/null 2>&1 &
-for _ in $(seq 100); do
+# A loaded machine (the sanitizer build beside other tests) starts it slowly.
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "the window manager did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+    fail "the window manager did not start: $(tail -n 5 "$WORK/openbox.log")"
 tint2 >/dev/null 2>&1 &
 panel=$(timeout 10 xdotool search --sync --onlyvisible --class tint2 2>/dev/null | head -n 1)
 [ -n "$panel" ] || fail "the panel did not show"
