@@ -33,6 +33,7 @@ for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
 done
+running "$XVFB_PID" || fail "the X server ended"
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
     fail "the window manager did not start: $(tail -n 5 "$WORK/openbox.log")"
 tint2 >/dev/null 2>&1 &
