@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/display_mode.h"
 #include "app/instance_guard.h"
 #include "framework/application.h"
 #include "framework/params.h"
@@ -13,6 +14,8 @@
 TRect PreviewRect;
 
 int RunMainBlock(const TStartupForms& forms) {
+    if constexpr (platform::kHasDisplayMode)
+        if (DisplayModeAsked()) return RunDisplayMode(forms);
     SaverMode = DecideSaverMode(ParamCount(), ParamStr(1));
     switch (SaverMode) {
     case smConfigure:

@@ -48,6 +48,7 @@ void TApplication::DispatchEvent(const platform::Event& event) {
 }
 
 void TApplication::HandleException(const Exception& error) {
+    if (OnException) return OnException(this, error);
     std::string text = error.Message();
     if (!text.ends_with('.')) text += '.';
     platform::ShowMessageBox(text, Title());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "framework/app_title.h"
@@ -44,8 +45,10 @@ public:
     // by a handler is reported and the work goes on.
     void DispatchEvent(const platform::Event& event);
     // The report of an error raised in an event handler: a box captioned with the
-    // title, the message with a "." appended.
+    // title, the message with a "." appended; OnException's instead when set.
     void HandleException(const Exception& error);
+
+    std::function<void(TObject* Sender, const Exception& E)> OnException;
 
 private:
     // Reports an error the handler raises and goes on.

@@ -63,6 +63,7 @@ void ShowMessageBox(const std::string& text, const std::string& caption);
 // A run that cannot start for a reason outside the program (no display, a
 // preview window that is not there): one plain line for whoever started it,
 // such as "wintrel: cannot open display :0" on stderr, with no error report.
+// The display mode, which shows no box, reports every error so.
 void ReportStartupFailure(const std::string& text);
 
 // ---- Windows, input and the event loop ----
@@ -102,6 +103,32 @@ bool ForeignWindowRect(int32_t handle, TRect& rect);
 // From now on, once that window is gone, every window of the program gets a
 // close request as if its user had asked (noticed within about half a second).
 void CloseWhenForeignWindowGoes(int32_t handle);
+
+// ---- The display mode: the scene in a screen-saver daemon's window (X11) ----
+
+// Elsewhere the main block never asks for it.
+#ifdef _WIN32
+inline constexpr bool kHasDisplayMode = false;
+#else
+inline constexpr bool kHasDisplayMode = true;
+#endif
+
+// An environment variable's value; nothing when it is not set.
+std::optional<std::string> EnvironmentVariable(const std::string& name);
+
+// Makes the next borderless top-level window this window of another program
+// (0: the screen's root window) instead of a new one. The program draws into
+// it and follows its size, and never maps, moves, resizes, raises, grabs or
+// focuses it, nor reads its input: showing it paints it and activates
+// nothing. Once the window is gone, ours gets a close request. Returns its
+// size; nothing when it names no window. Raises EDisplayUnavailable without
+// a display, or when the window takes no 24-bit colour.
+std::optional<TPoint> DrawIntoForeignWindow(uint32_t window);
+
+// Ends the process by the quit signal that closed its windows, if one came,
+// as a daemon expects of a saver it stops: one that exits by itself is one
+// that crashed. Returns when none came.
+void EndByQuitSignal();
 
 // Timers tick through the event loop, never twice in a row for one timer: a late
 // timer fires once and counts its next interval from then. False when refused.
@@ -210,6 +237,12 @@ enum : unsigned {
 // could not be played; a machine without a sound device plays nothing, and that
 // is not an error.
 bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags);
+
+// One sound among this user's savers in the display mode: from now on a
+// sound plays only in the process that holds the sound lock, which it tries
+// before it opens the device and again once a second while another process
+// holds it. A process without the lock never opens the device.
+void ShareSoundAmongSavers();
 
 // Milliseconds since midnight, local time.
 uint32_t TimeOfDayMilliseconds();

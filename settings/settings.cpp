@@ -3,6 +3,8 @@
 #include "framework/app_title.h"
 #include "framework/inifiles.h"
 
+TSettingsOverrides SaverSettingsOverrides;
+
 namespace {
 
 TStoredSettings ReadSettings(bool soundFallback) {
@@ -15,7 +17,12 @@ TStoredSettings ReadSettings(bool soundFallback) {
 
 }  // namespace
 
-TStoredSettings ReadSaverSettings() { return ReadSettings(true); }
+TStoredSettings ReadSaverSettings() {
+    TStoredSettings settings = ReadSettings(true);
+    if (SaverSettingsOverrides.Sound) settings.Sound = *SaverSettingsOverrides.Sound;
+    if (SaverSettingsOverrides.Speed) settings.Speed = std::to_string(*SaverSettingsOverrides.Speed);
+    return settings;
+}
 
 TStoredSettings ReadSetupSettings() { return ReadSettings(false); }
 

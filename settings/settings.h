@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 inline constexpr const char* kSettingsFile = "CONTROL.INI";
@@ -11,6 +13,15 @@ struct TStoredSettings {
     bool Sound = false;
     std::string Speed;  // as stored: the reader converts it, or shows it as it is
 };
+
+// What the display mode's command line says over the file.
+struct TSettingsOverrides {
+    std::optional<bool> Sound;
+    std::optional<uint32_t> Speed;
+};
+
+// Set before the saver's window is created; only the saver's reader applies them.
+extern TSettingsOverrides SaverSettingsOverrides;
 
 // The saver plays its sound unless told otherwise; the setup dialog shows the box
 // cleared unless the file says on. Both default "Speed" to "10".

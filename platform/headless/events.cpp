@@ -13,22 +13,27 @@ using headless::TheMachine;
 
 namespace {
 
-// Foreign windows go at their time; once the watched one is gone, every window
-// of the program is asked to close.
+void PostCloseRequest(headless::Machine& machine, WindowHandle window) {
+    Event close;
+    close.Kind = EventKind::CloseRequest;
+    close.Window = window;
+    machine.queue.PostInput(close);
+}
+
+// Foreign windows go at their time. A window of ours drawing into one is asked
+// to close as it goes; once the watched one is gone, every window of the
+// program is.
 void EndForeignWindows(headless::Machine& machine) {
     std::erase_if(machine.foreignWindowEnds, [&machine](const auto& end) {
         if (end.second > machine.now) return false;
         machine.foreignWindows.erase(end.first);
+        for (const auto& [handle, window] : machine.windows)
+            if (window.foreign == static_cast<uint32_t>(end.first)) PostCloseRequest(machine, handle);
         return true;
     });
     if (!machine.watchedForeignWindow || machine.foreignWindows.contains(*machine.watchedForeignWindow)) return;
     machine.watchedForeignWindow.reset();
-    for (const auto& [handle, window] : machine.windows) {
-        Event close;
-        close.Kind = EventKind::CloseRequest;
-        close.Window = handle;
-        machine.queue.PostInput(close);
-    }
+    for (const auto& [handle, window] : machine.windows) PostCloseRequest(machine, handle);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ struct Window {
     std::vector<uint32_t> pixels;  // the client area: what the screen shows of it
     std::vector<TRect> presented;  // every rectangle put on the screen, in order
     platform::PeerHandle focusedPeer = 0;  // the control holding the keyboard focus
+    // Another program's window drawn into (DrawIntoForeignWindow; 0: the
+    // root window), which is never moved, resized or activated.
+    std::optional<uint32_t> foreign;
 };
 
 // A key handed to an edit's own handling (PressPeerKey), as it was passed.
@@ -81,6 +84,8 @@ struct Machine {
     std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle
     std::map<int32_t, uint64_t> foreignWindowEnds;  // when some of them go away
     std::optional<int32_t> watchedForeignWindow;     // its end closes every window
+    std::optional<uint32_t> chosenForeignWindow;      // what the next borderless window is
+    std::map<std::string, std::string> environment;
     std::map<platform::WindowHandle, Window> windows;
     platform::WindowHandle nextWindow = 0x100;
     uintptr_t applicationWindow = 0x42;
@@ -91,6 +96,8 @@ struct Machine {
     uint64_t now = 0;  // virtual milliseconds; waiting jumps to the next deadline
     uint64_t endOfTime = 24 * 3600 * 1000;  // waiting past it is a test that never ends
     std::multimap<uint64_t, platform::Event> scriptedInput;  // delivered at their time
+    int quitSignal = 0;              // a quit signal that came, as the back end read it
+    bool endedByQuitSignal = false;  // the process would have ended by it
     TMessageQueue queue;
     bool timersRefused = false;
 
@@ -104,6 +111,7 @@ struct Machine {
     // Runs inside each sound call, after it is recorded: a test can look at the
     // state of the moment or make the call fail.
     std::function<void(const SoundCall&)> onSoundCall;
+    bool soundShared = false;  // plays only while holding the sound lock
     uint32_t timeOfDay = 12 * 3600 * 1000;
 };
 

@@ -13,6 +13,14 @@ std::string ExecutablePath() { return TheMachine().executablePath; }
 
 std::vector<std::string> CommandLineArguments() { return TheMachine().arguments; }
 
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    const auto found = TheMachine().environment.find(name);
+    if (found == TheMachine().environment.end()) return std::nullopt;
+    return found->second;
+}
+
+void EndByQuitSignal() { TheMachine().endedByQuitSignal = TheMachine().quitSignal != 0; }
+
 bool ClaimNamedMutex(const std::string& name) { return TheMachine().heldMutexes.insert(name).second; }
 
 uint32_t TimeOfDayMilliseconds() { return TheMachine().timeOfDay; }

@@ -9,6 +9,8 @@ using headless::TheMachine;
 
 void Beep() { ++TheMachine().beeps; }
 
+void ShareSoundAmongSavers() { TheMachine().soundShared = true; }
+
 bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
     headless::Machine& machine = TheMachine();
     machine.soundCalls.push_back({image, size, flags});

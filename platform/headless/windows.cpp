@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/headless/headless.h"
@@ -21,6 +22,12 @@ void RequireDisplay() {
     if (TheMachine().noDisplay) throw EDisplayUnavailable("cannot open display :0");
 }
 
+TRect ForeignBounds(uint32_t foreign) {
+    if (foreign == 0) return {0, 0, TheMachine().screenSize.X, TheMachine().screenSize.Y};
+    const TRect& rect = TheMachine().foreignWindows.at(static_cast<int32_t>(foreign));
+    return {0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top};
+}
+
 }  // namespace
 
 TPoint PrimaryScreenSize() {
@@ -35,6 +42,11 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
     window.bounds = bounds;
     window.border = border;
     window.caption = caption;
+    if (border == BorderKind::None && TheMachine().chosenForeignWindow) {
+        window.foreign = std::exchange(TheMachine().chosenForeignWindow, std::nullopt);
+        // It has the size it has, whatever the form asked for.
+        window.bounds = ForeignBounds(*window.foreign);
+    }
     SizePixels(window);
     return handle;
 }
@@ -49,6 +61,7 @@ void DestroyTopLevelWindow(WindowHandle window) {
 
 void SetWindowBounds(WindowHandle handle, const TRect& bounds) {
     headless::Window& window = headless::WindowOf(handle);
+    if (window.foreign) throw std::logic_error("headless: another program's window moved or resized");
     const bool resized = bounds.Right - bounds.Left != window.bounds.Right - window.bounds.Left ||
                          bounds.Bottom - bounds.Top != window.bounds.Bottom - window.bounds.Top;
     window.bounds = bounds;
@@ -60,12 +73,13 @@ void SetWindowVisible(WindowHandle handle, bool visible) {
     if (window.visible == visible) return;
     window.visible = visible;
     if (!visible) return;
+    const TRect& b = window.bounds;
+    TheMachine().queue.Invalidate(handle, {0, 0, b.Right - b.Left, b.Bottom - b.Top});
+    if (window.foreign) return;
     Event activate;
     activate.Kind = EventKind::Activate;
     activate.Window = handle;
     TheMachine().queue.PostInput(activate);
-    const TRect& b = window.bounds;
-    TheMachine().queue.Invalidate(handle, {0, 0, b.Right - b.Left, b.Bottom - b.Top});
 }
 
 uintptr_t ApplicationWindowHandle() { return TheMachine().applicationWindow; }
@@ -78,6 +92,14 @@ bool ForeignWindowRect(int32_t handle, TRect& rect) {
     if (found == TheMachine().foreignWindows.end()) return false;
     rect = found->second;
     return true;
+}
+
+std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
+    RequireDisplay();
+    if (window != 0 && !TheMachine().foreignWindows.contains(static_cast<int32_t>(window))) return std::nullopt;
+    TheMachine().chosenForeignWindow = window;
+    const TRect bounds = ForeignBounds(window);
+    return TPoint{bounds.Right, bounds.Bottom};
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -38,6 +39,12 @@ std::vector<std::string> CommandLineArguments() {
     }
     if (!arguments.empty()) arguments.erase(arguments.begin());
     return arguments;
+}
+
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return value;
 }
 
 bool ClaimNamedMutex(const std::string& name) {

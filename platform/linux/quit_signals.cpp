@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 int gDescriptor = -1;
+int gReceived = 0;  // the last quit signal read
 
 }  // namespace
 
@@ -30,8 +31,21 @@ int QuitSignalDescriptor() { return gDescriptor; }
 bool TakeQuitSignals() {
     signalfd_siginfo info[4];
     bool came = false;
-    while (read(gDescriptor, info, sizeof info) > 0) came = true;
+    for (ssize_t length; (length = read(gDescriptor, info, sizeof info)) > 0; came = true)
+        gReceived = static_cast<int>(info[length / sizeof info[0] - 1].ssi_signo);
     return came;
+}
+
+// Raised again with its default action, now that the windows are closed: the
+// process ends as killed by it.
+void EndByQuitSignal() {
+    if (gReceived == 0) return;
+    signal(gReceived, SIG_DFL);
+    raise(gReceived);
+    sigset_t received;
+    sigemptyset(&received);
+    sigaddset(&received, gReceived);
+    sigprocmask(SIG_UNBLOCK, &received, nullptr);
 }
 
 }  // namespace platform

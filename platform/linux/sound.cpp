@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/sdl_sound.h"
+#include "platform/linux/sound_lock.h"
 
 namespace platform {
 namespace {
@@ -16,9 +17,15 @@ namespace {
 // is no device), and the scene must not wait for it: the first sound opens
 // the device on a thread of its own, and plays once it is open. The sound and
 // its device go with the process: closing a device waits for its thread, up
-// to a buffer's time, and an ending saver must not.
+// to a buffer's time, and an ending saver must not. A shared sound waits on
+// that thread for the sound lock first.
 class TSoundCalls {
 public:
+    void Share() {
+        const std::lock_guard lock(FLock);
+        FShared = true;
+    }
+
     bool Play(const uint8_t* image, size_t size, unsigned flags) {
         std::unique_lock lock(FLock);
         if (FSound != nullptr) {
@@ -50,10 +57,11 @@ private:
     void StartOpening(const wave::PlayableWave& wave) {
         if (FOpening) return;
         FOpening = true;
-        std::thread([this, wave] { OpenDevice(wave); }).detach();
+        std::thread([this, wave, shared = FShared] { OpenDevice(wave, shared); }).detach();
     }
 
-    void OpenDevice(const wave::PlayableWave& wave) {
+    void OpenDevice(const wave::PlayableWave& wave, bool shared) {
+        if (shared) WaitForSoundLock();
         auto* sound = new SdlSound;
         sound->Prepare(wave);
         const std::lock_guard lock(FLock);
@@ -67,15 +75,20 @@ private:
     std::mutex FLock;
     std::condition_variable FOpened;
     bool FOpening = false;
+    bool FShared = false;
     std::optional<TRequest> FPending;  // asked for while the device opens
     SdlSound* FSound = nullptr;        // once the device is open
 };
 
+TSoundCalls& Calls() {
+    static auto* calls = new TSoundCalls;
+    return *calls;
+}
+
 }  // namespace
 
-bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) {
-    static auto* calls = new TSoundCalls;
-    return calls->Play(image, size, flags);
-}
+bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) { return Calls().Play(image, size, flags); }
+
+void ShareSoundAmongSavers() { Calls().Share(); }
 
 }  // namespace platform

@@ -4,14 +4,17 @@
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_window.h"
 #include "platform/linux/window_registry.h"
+#include "platform/linux/x11_foreign_window.h"
 #include "platform/linux/x11_window.h"
 
 namespace platform {
 
 // A dialog holds native controls, which GTK has; the saver's borderless
-// windows are drawn with Xlib.
+// windows are drawn with Xlib, into a window of another program when the
+// display mode chose one.
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
     if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
+    if (const WindowHandle adopted = x11::AdoptChosenWindow(); adopted != 0) return adopted;
     return x11::CreateWindow(bounds, caption);
 }
 

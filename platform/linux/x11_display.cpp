@@ -16,11 +16,14 @@ namespace {
 Display* gDisplay = nullptr;
 XErrorHandler gOtherHandler = nullptr;
 int gRefusal = Success;
+void (*gGoneHandler)(unsigned long window) = nullptr;
 
 // Another connection's errors (GDK's) go to the handler that was there before.
 int NoteError(Display* display, XErrorEvent* error) {
     if (display != gDisplay) return gOtherHandler != nullptr ? gOtherHandler(display, error) : 0;
     gRefusal = error->error_code;
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && gGoneHandler != nullptr) gGoneHandler(error->resourceid);
     return 0;
 }
 
@@ -72,6 +75,8 @@ bool RequestsSucceeded() {
     XSync(gDisplay, False);
     return gRefusal == Success;
 }
+
+void OnWindowGone(void (*handler)(unsigned long window)) { gGoneHandler = handler; }
 
 bool ForeignWindowExists(int32_t handle) {
     XWindowAttributes attributes{};

@@ -32,6 +32,11 @@ int XConnectionDescriptor();
 void WatchRequests();
 bool RequestsSucceeded();
 
+// Called with a window's id when the server answers a request of ours that
+// it names no window (it has gone), from inside whichever Xlib call read the
+// answer: the handler must make no request.
+void OnWindowGone(void (*handler)(unsigned long window));
+
 // Whether an X11 window id names a window on the display now.
 bool ForeignWindowExists(int32_t handle);
 

@@ -13,6 +13,7 @@
 #include "platform/linux/keysyms.h"
 #include "platform/linux/window_registry.h"
 #include "platform/linux/x11_display.h"
+#include "platform/linux/x11_foreign_window.h"
 // Xlib last: its macros (None) would clash with the names above.
 #include "platform/linux/x11_hints.h"
 #include "platform/linux/x11_image.h"
@@ -315,6 +316,7 @@ bool TranslateEvents(bool readConnection) {
         XEvent event;
         XNextEvent(display, &event);
         if (TX11Window* window = WindowOf(event.xany.window)) window->Translate(event);
+        else TranslateForeignEvent(event);
         translated = true;
     }
     return translated;

@@ -84,6 +84,7 @@ TEST(MainBlock, CreatesTheWindowOfTheModeAndRunsIt) {
         else
             EXPECT_TRUE(headless::TheMachine().startupFailures.empty());
         EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
+        EXPECT_FALSE(headless::TheMachine().soundShared) << "a classic run's sound is its own";
     }
 }
 

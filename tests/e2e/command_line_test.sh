@@ -24,6 +24,11 @@ expect 1 "'abc' is not a valid integer value." /p abc
 expect 1 "'' is not a valid integer value." /p
 expect 1 "'' is not a valid integer value." /P:1234
 expect 1 "Application Error: Exception EConvertError in module wintrel" /p 12x
+# The display mode's usage errors come before any window.
+expect 1 "wintrel: unknown option '-bogus'" -root -bogus
+expect 1 "usage: wintrel --root | --window-id ID" --root -bogus
+expect 1 "wintrel: --speed takes 0 to 50, not '51'" --root --speed 51
+expect 1 "wintrel: --window-id is no window id: '12x'" --window-id 12x
 [ ! -e "$XDG_CONFIG_HOME" ] || { echo "FAIL: a failed start wrote settings"; failures=$((failures + 1)); }
 LC_ALL=C grep -qaF "CRNSAVE : Screen Saver.Wintrel" "$exe" ||
     { echo "FAIL: the description string is not in the executable"; failures=$((failures + 1)); }

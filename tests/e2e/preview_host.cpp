@@ -1,6 +1,7 @@
-// A stand-in for the display dialog's preview area in the end-to-end tests:
-// maps a plain window at the given root rectangle, prints its id, and keeps it
-// until the process is ended.
+// A stand-in for the display dialog's preview area, or a screen-saver
+// daemon's window, in the end-to-end tests: maps a plain window at the given
+// root rectangle, takes its button presses (which one client alone may),
+// prints its id, and keeps it until the process is ended.
 //   preview_host <left> <top> <width> <height>
 
 #include <X11/Xlib.h>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), left, top, width, height, 0,
                                               BlackPixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, "preview host");
+    XSelectInput(display, window, ButtonPressMask);
     XMapWindow(display, window);
     XSync(display, False);
     std::printf("%lu\n", window);

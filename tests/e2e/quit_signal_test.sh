@@ -7,15 +7,6 @@ exe=$1
 source "$(dirname "$0")/saver_env.sh"
 start_saver_env
 
-# Milliseconds from the signal to the end of the process.
-time_to_end() {  # time_to_end <pid> <signal>
-    local started
-    started=$(milliseconds)
-    kill -s "$2" "$1"
-    while running "$1" && [ $(($(milliseconds) - started)) -lt 3000 ]; do sleep 0.005; done
-    echo $(($(milliseconds) - started))
-}
-
 for signal in TERM INT HUP; do
     "$exe" /s &
     pid=$!

@@ -34,14 +34,59 @@ visible_window_named() {  # visible_window_named <title> [seconds]
 
 running() { kill -0 "$1" 2>/dev/null; }
 
-# True once the process has ended within the time, false if it still runs.
-ends_within() {  # ends_within <pid> <tenths of a second>
-    for _ in $(seq "$2"); do
-        running "$1" || return 0
+# Running and not a zombie: a daemon's saver whose parent has gone may stay
+# one until something reaps it.
+alive() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# True once the command succeeds within the time.
+within() {  # within <tenths of a second> <command...>
+    for _ in $(seq "$1"); do
+        "${@:2}" && return 0
         sleep 0.1
     done
-    ! running "$1"
+    "${@:2}"
 }
+
+ended() { ! running "$1"; }
+gone() { ! alive "$1"; }
+
+# True once the process has ended (a zombie has) within the time.
+gone_within() { within "$2" gone "$1"; }  # gone_within <pid> <tenths of a second>
+
+# The height of what moved on the screen over 0.3 s: the sleigh and its climb.
+motion_height() {
+    local width height left top
+    screenshot "$WORK/before.png"
+    sleep 0.3
+    screenshot "$WORK/after.png"
+    read -r width height left top <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
+    echo "$height"
+}
+
+# True when the rectangle of the screen is sky: blue over red, not bright.
+is_sky() {  # is_sky <WIDTHxHEIGHT+LEFT+TOP>
+    local red green blue
+    screenshot "$WORK/sky.png"
+    read -r red green blue <<<"$(mean_colour "$WORK/sky.png" "$1")"
+    [ "$blue" -gt $((red + 20)) ] && [ "$red" -lt 150 ]
+}
+
+# True when the rectangle of the screen is snow: bright in every channel.
+is_snow() {  # is_snow <WIDTHxHEIGHT+LEFT+TOP>
+    local red green blue
+    screenshot "$WORK/snow.png"
+    read -r red green blue <<<"$(mean_colour "$WORK/snow.png" "$1")"
+    [ "$red" -gt 180 ] && [ "$green" -gt 180 ] && [ "$blue" -gt 180 ]
+}
+
+# Waits up to five seconds for sky there.
+sky_shows() { within 50 is_sky "$1"; }  # sky_shows <WIDTHxHEIGHT+LEFT+TOP>
+
+# True once the process has ended within the time, false if it still runs.
+ends_within() { within "$2" ended "$1"; }  # ends_within <pid> <tenths of a second>
 
 exit_status() {  # exit_status <pid of a child that has ended>
     local status=0
@@ -50,6 +95,15 @@ exit_status() {  # exit_status <pid of a child that has ended>
 }
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
+
+# Milliseconds from the signal to the end of the process.
+time_to_end() {  # time_to_end <pid> <signal>
+    local started
+    started=$(milliseconds)
+    kill -s "$2" "$1"
+    while running "$1" && [ $(($(milliseconds) - started)) -lt 3000 ]; do sleep 0.005; done
+    echo $(($(milliseconds) - started))
+}
 
 screenshot() { import -window root "$1"; }
 

@@ -242,6 +242,22 @@ TEST_F(ApplicationTest, HandlerErrorsAreReportedAndTheWorkGoesOn) {
     }
 }
 
+TEST_F(ApplicationTest, OnExceptionTakesHandlerErrorsInPlaceOfTheBox) {
+    std::vector<std::string> reported;
+    application.OnException = [&](TObject* sender, const Exception& error) {
+        EXPECT_EQ(sender, &application);
+        reported.push_back(error.Message());
+    };
+    TProbeForm::failCreate = true;
+    CreateProbeForm();
+    form->failTick = true;
+    form->Timer1->SetEnabled(true);
+    Script(15, Key('Q'));
+    application.Run();
+    EXPECT_EQ(reported, (std::vector<std::string>{"'abc' is not a valid integer value", "tick failed"}));
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
+}
+
 TEST_F(ApplicationTest, TimerTicksOnlyWhenEnabledWithIntervalAndHandler) {
     TTimer timer(nullptr);
     std::vector<uint64_t> ticks;

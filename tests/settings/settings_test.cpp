@@ -10,6 +10,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::ResetMachine(); }
+    void TearDown() override { SaverSettingsOverrides = {}; }
     std::map<std::string, std::string>& Files() { return headless::TheMachine().profileFiles; }
 };
 
@@ -78,6 +79,31 @@ TEST_F(SettingsTest, FailedWriteRaisesTheSettingsFileError) {
         EXPECT_EQ(error.Message(), "Unable to write to CONTROL.INI");
     }
     EXPECT_EQ(Files()["CONTROL.INI"], "[wintrel]\nSound=0\n");
+}
+
+TEST_F(SettingsTest, TheCommandLinesOverridesReachTheSaverAloneAndNeverTheFile) {
+    const std::string file = "[wintrel]\nSound=1\nSpeed=ERR\n";
+    const struct {
+        TSettingsOverrides overrides;
+        bool saverSound;
+        std::string saverSpeed;
+    } cases[] = {
+        {{}, true, "ERR"},
+        {{false, std::nullopt}, false, "ERR"},
+        {{std::nullopt, 0}, true, "0"},
+        {{true, 50}, true, "50"},
+    };
+    for (const auto& c : cases) {
+        Files()["CONTROL.INI"] = file;
+        SaverSettingsOverrides = c.overrides;
+        const TStoredSettings saver = ReadSaverSettings();
+        EXPECT_EQ(saver.Sound, c.saverSound);
+        EXPECT_EQ(saver.Speed, c.saverSpeed);
+        const TStoredSettings setup = ReadSetupSettings();
+        EXPECT_TRUE(setup.Sound);
+        EXPECT_EQ(setup.Speed, "ERR");
+        EXPECT_EQ(Files()["CONTROL.INI"], file);
+    }
 }
 
 }  // namespace

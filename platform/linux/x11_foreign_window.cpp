@@ -1,0 +1,156 @@
+// Drawing into another program's window: a screen-saver daemon's, or the
+// root window. Its owner sizes and destroys it; we only look, through the
+// structure and exposure events, which any number of clients may select.
+
+#include "platform/linux/x11_foreign_window.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "platform/linux/events.h"
+#include "platform/linux/window_registry.h"
+#include "platform/linux/x11_display.h"
+// Xlib last: its macros (None) would clash with the names above.
+#include "platform/linux/x11_image.h"
+
+namespace platform::x11 {
+namespace {
+
+struct TChosenWindow {
+    Window XWindow;
+    int Width;
+    int Height;
+};
+
+std::optional<TChosenWindow> gChosen;
+
+class TForeignWindow final : public TWindow {
+public:
+    TForeignWindow(Display& display, WindowHandle handle, const TChosenWindow& chosen)
+        : FDisplay(display), FHandle(handle), FWindow(chosen.XWindow), FWidth(chosen.Width), FHeight(chosen.Height),
+          FImage(display) {
+        FImage.SetSize(FWidth, FHeight);
+        Live() = this;
+        OnWindowGone(NoteGone);
+    }
+
+    ~TForeignWindow() override {
+        OnWindowGone(nullptr);
+        Live() = nullptr;
+    }
+
+    static TForeignWindow*& Live() {
+        static TForeignWindow* window = nullptr;
+        return window;
+    }
+
+    Window XWindow() const { return FWindow; }
+
+    // Its owner's to place.
+    void SetBounds(const TRect&) override {}
+
+    // It is on the screen already, or will be when its owner maps it; no
+    // exposure tells us so, so the first paint is ours to ask for.
+    void SetVisible(bool visible) override {
+        if (visible) EventQueue().Invalidate(FHandle, {0, 0, FWidth, FHeight});
+    }
+
+    TSurface Surface() override { return FImage.Surface(); }
+
+    void Present(const TRect& area) override {
+        if (FGone) return;
+        FImage.Put(FWindow, area);
+        XFlush(&FDisplay);
+    }
+
+    void Translate(const XEvent& event) {
+        switch (event.type) {
+        case Expose: {
+            const XExposeEvent& area = event.xexpose;
+            return EventQueue().Invalidate(FHandle, {area.x, area.y, area.x + area.width, area.y + area.height});
+        }
+        case ConfigureNotify: return Reconfigured(event.xconfigure);
+        case DestroyNotify: return Gone();
+        default: return;
+        }
+    }
+
+private:
+    static void NoteGone(unsigned long window) {
+        if (Live() != nullptr && Live()->FWindow == window) Live()->Gone();
+    }
+
+    void Gone() {
+        if (FGone) return;
+        FGone = true;
+        Post(EventKind::CloseRequest, FHandle);
+    }
+
+    void Reconfigured(const XConfigureEvent& configure) {
+        if (configure.width == FWidth && configure.height == FHeight) return;
+        FWidth = configure.width;
+        FHeight = configure.height;
+        FImage.SetSize(FWidth, FHeight);
+        Event resize;
+        resize.SizeType = 0;
+        resize.Width = FWidth;
+        resize.Height = FHeight;
+        Post(EventKind::Resize, FHandle, resize);
+    }
+
+    Display& FDisplay;
+    WindowHandle FHandle;
+    Window FWindow;
+    int FWidth;
+    int FHeight;
+    TX11Image FImage;
+    bool FGone = false;
+};
+
+// Our pixels go onto it as they are: the screen's depth and colour masks.
+bool TakesOurPixels(Display& display, const XWindowAttributes& attributes) {
+    const Visual& visual = *attributes.visual;
+    return attributes.screen == DefaultScreenOfDisplay(&display) &&
+           attributes.depth == DefaultDepth(&display, DefaultScreen(&display)) && visual.red_mask == 0xFF0000 &&
+           visual.green_mask == 0xFF00 && visual.blue_mask == 0xFF;
+}
+
+}  // namespace
+
+WindowHandle AdoptChosenWindow() {
+    if (!gChosen) return 0;
+    const WindowHandle handle = NewWindowHandle();
+    Windows().Add(handle, std::make_unique<TForeignWindow>(RequireDisplay(), handle, *gChosen));
+    gChosen.reset();
+    return handle;
+}
+
+void TranslateForeignEvent(XEvent& event) {
+    TForeignWindow* window = TForeignWindow::Live();
+    if (window != nullptr && window->XWindow() == event.xany.window) window->Translate(event);
+}
+
+}  // namespace platform::x11
+
+namespace platform {
+
+// Selected before its size is read, so that no later change goes unseen.
+std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
+    Display& display = RequireDisplay();
+    const Window target = window != 0 ? Window{window} : DefaultRootWindow(&display);
+    WatchRequests();
+    XSelectInput(&display, target, StructureNotifyMask | ExposureMask);
+    XWindowAttributes attributes{};
+    const bool there = XGetWindowAttributes(&display, target, &attributes) != 0;
+    if (!RequestsSucceeded() || !there) return std::nullopt;
+    if (!x11::TakesOurPixels(display, attributes)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "window 0x%lx shows no 24-bit colour", target);
+        throw EDisplayUnavailable(text);
+    }
+    x11::gChosen = x11::TChosenWindow{target, attributes.width, attributes.height};
+    return TPoint{attributes.width, attributes.height};
+}
+
+}  // namespace platform

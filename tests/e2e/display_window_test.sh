@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# --window-id draws into a window another program made, and only there: the
+# scene on its rectangle and no window of our own; the small sleigh in a
+# window narrower than 640 pixels, kept when it grows, the large one in a
+# wider window; the stage follows a resize; SIGSTOP and SIGCONT bring no
+# burst of steps; destroying the window ends the run with status 0 at once,
+# SIGTERM within 100 ms as killed by it, which is what a daemon expects of a
+# saver it stops. An id that names no window is one line and status 1.
+set -u
+exe=$1
+host=$2
+source "$(dirname "$0")/saver_env.sh"
+start_saver_env
+
+start_host() {  # start_host <left> <top> <width> <height>: sets host_pid and host_id
+    rm -f "$WORK/host_id"
+    "$host" "$@" >"$WORK/host_id" &
+    host_pid=$!
+    for _ in $(seq 50); do [ -s "$WORK/host_id" ] && break; sleep 0.1; done
+    host_id=$(cat "$WORK/host_id")
+}
+
+# Slow enough that the sleigh crosses no edge while the test looks at it.
+start_host 100 50 565 500
+"$exe" --window-id "$host_id" --speed 20 &
+pid=$!
+sky_shows 565x20+100+50 || fail "no sky over the window's top"
+[ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "a window of our own showed"
+height=$(motion_height)
+[ "$height" -gt 0 ] && [ "$height" -lt 80 ] || fail "not the small sleigh in a 565 pixel window: $height pixels moved"
+
+xdotool windowsize "$host_id" 900 600
+sleep 0.5
+is_sky 100x20+900+50 || fail "the scene did not follow the window to its new width"
+is_snow 900x20+100+625 || fail "no snow along the grown window's bottom"
+height=$(motion_height)
+[ "$height" -gt 0 ] && [ "$height" -lt 80 ] || fail "the sleigh changed as the window grew: $height pixels moved"
+
+# The 60 pixel sleigh moves a pixel every 20 ms: about 25 steps while the
+# screenshots are taken, and 100 more if the time stopped were caught up.
+screenshot "$WORK/before.png"
+kill -STOP "$pid"
+sleep 2
+kill -CONT "$pid"
+sleep 0.1
+screenshot "$WORK/after.png"
+read -r width _ <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
+[ "$width" -lt 140 ] || fail "a burst of steps after SIGCONT: $width pixels wide moved"
+running "$pid" || fail "SIGSTOP and SIGCONT ended the run"
+
+kill "$host_pid"
+ends_within "$pid" 5 || fail "the run outlived its window"
+[ "$(exit_status "$pid")" -eq 0 ] || fail "the run without a window did not end with status 0"
+
+start_host 0 0 800 600
+for signal in TERM INT HUP; do
+    "$exe" --window-id "$(printf '0x%x' "$host_id")" &
+    pid=$!
+    sky_shows 800x20+0+0 || fail "no sky over the wide window's top"
+    if [ "$signal" = TERM ]; then
+        height=$(motion_height)
+        [ "$height" -gt 100 ] || fail "not the large sleigh in an 800 pixel window: $height pixels moved"
+    fi
+    elapsed=$(time_to_end "$pid" "$signal")
+    [ "$elapsed" -le 100 ] || fail "SIG$signal ended the run after $elapsed ms"
+    [ "$(exit_status "$pid")" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: the run did not end as killed by it"
+    running "$host_pid" || fail "the window went with the run"
+done
+
+kill "$host_pid"
+wait "$host_pid" 2>/dev/null
+"$exe" --window-id "$host_id" 2>"$WORK/stderr" &
+pid=$!
+ends_within "$pid" 20 || fail "a window id that names no window did not end at once"
+[ "$(exit_status "$pid")" -eq 1 ] || fail "a window id that names no window did not end with status 1"
+[ "$(cat "$WORK/stderr")" = "wintrel: no window $host_id to draw in" ] ||
+    fail "a window id that names no window said: $(cat "$WORK/stderr")"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Debian package CPack makes from the build: the files where the daemons
+# and the desktop look for them, each valid for its checker, the program
+# stripped with its dependencies computed, nothing run at install time, and
+# no error from lintian. A plain install names its own prefix in the desktop
+# entries.
+#   package_test.sh <build folder>
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    exit 1
+}
+deb=$(echo "$work"/wintrel_*.deb)
+[ -f "$deb" ] || { echo "FAIL: no package"; exit 1; }
+
+dpkg-deb -c "$deb" | awk '{ $2 = $3 = $4 = $5 = ""; print }' | tr -s ' ' >"$work/contents"
+for entry in \
+    "-rwxr-xr-x ./usr/libexec/xscreensaver/wintrel" \
+    "lrwxrwxrwx ./usr/bin/wintrel -> ../libexec/xscreensaver/wintrel" \
+    "-rw-r--r-- ./usr/share/xscreensaver/config/wintrel.xml" \
+    "-rw-r--r-- ./usr/share/man/man6/wintrel.6.gz" \
+    "-rw-r--r-- ./usr/share/applications/wintrel.desktop" \
+    "-rw-r--r-- ./usr/share/applications/screensavers/wintrel.desktop" \
+    "-rw-r--r-- ./usr/share/doc/wintrel/copyright" \
+    "-rw-r--r-- ./usr/share/doc/wintrel/changelog.gz"; do
+    grep -qxF -- "$entry" "$work/contents" || fail "the package lacks $entry"
+done
+files=$(grep -vc '^d' "$work/contents")
+[ "$files" -eq 8 ] || fail "the package holds $files files, wanted 8: $(cat "$work/contents")"
+
+dpkg-deb -f "$deb" Package Section Recommends Depends >"$work/control"
+grep -qx "Package: wintrel" "$work/control" || fail "not named wintrel: $(cat "$work/control")"
+grep -qx "Section: x11" "$work/control" || fail "not in section x11"
+grep -qx "Recommends: xscreensaver" "$work/control" || fail "does not recommend xscreensaver"
+for library in libc6 libsdl2-2.0-0 libgtk-3-0 libx11-6 libxext6; do
+    grep -q "^Depends:.*\b$library\b" "$work/control" || fail "no dependency on $library"
+done
+[ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
+[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')" = "./control ./md5sums " ] ||
+    fail "the package runs or keeps something at install time: $(dpkg-deb --ctrl-tarfile "$deb" | tar -t)"
+
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root/usr
+file "$root/libexec/xscreensaver/wintrel" | grep -q ', stripped' || fail "the program is not stripped"
+xmllint --noout "$root/share/xscreensaver/config/wintrel.xml" || fail "wintrel.xml is not well-formed"
+grep -q '<screensaver name="wintrel" _label="Wintrel">' "$root/share/xscreensaver/config/wintrel.xml" ||
+    fail "wintrel.xml does not name the saver"
+for entry in "$root/share/applications/wintrel.desktop" "$root/share/applications/screensavers/wintrel.desktop"; do
+    desktop-file-validate "$entry" | grep -v ': hint: ' && fail "$entry does not validate"
+done
+grep -qx 'Exec=/usr/libexec/xscreensaver/wintrel --root' "$root/share/applications/screensavers/wintrel.desktop" ||
+    fail "MATE's entry does not run the installed program with --root"
+man -l "$root/share/man/man6/wintrel.6.gz" 2>"$work/man.err" >"$work/man.txt" || fail "man does not render the page"
+[ ! -s "$work/man.err" ] || fail "man warns: $(cat "$work/man.err")"
+for heading in "CLASSIC SWITCHES" "DISPLAY MODE" "USE AS A SCREEN SAVER"; do
+    grep -qx "$heading" "$work/man.txt" || fail "the manual page has no $heading"
+done
+zcat "$root/share/doc/wintrel/changelog.gz" | head -n 1 | grep -q '^wintrel (' || fail "the changelog is not Debian's"
+
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
+grep '^E: ' "$work/lintian.txt" && fail "lintian reports errors"
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
+grep -qx "Exec=$work/prefix/libexec/xscreensaver/wintrel" "$work/prefix/share/applications/wintrel.desktop" ||
+    fail "an install under another prefix names another program"
+exit "$failures"
