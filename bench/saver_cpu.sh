@@ -6,7 +6,8 @@
 # the main thread's wake-ups per second over the same window, peak resident
 # memory. For the saver also, as medians of five starts: its first frame on
 # screen after exec, a key press to its window leaving the screen, and SIGTERM
-# to its exit. Ends with the goals, each met or missed. The peer, xsnow with
+# to its exit, the latter also in the display mode (drawing into the root
+# window, as under a screen-saver daemon). Ends with the goals, each met or missed. The peer, xsnow with
 # only its Santa, is installed for this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
@@ -86,7 +87,7 @@ measure() {  # measure <pid>
         'BEGIN { printf "%.4f %.4f %.0f %s\n", p / t, x / t, w / (t / 1e9), rss }'
 }
 
-declare -A total wakes rss first gone term
+declare -A total wakes rss first gone term display_term
 cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
     local name=$1 size=$2 own server wake peak
     shift 2
@@ -123,7 +124,7 @@ launch() {  # launch <WIDTH> <array>
 }
 
 times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
-    local size=$1 firsts=() unused=() gones=() terms=() ms started
+    local size=$1 firsts=() unused=() gones=() terms=() display_terms=() ms started
     start_display "$size"
     for _ in 1 2 3 4 5; do
         launch "${size%x*}" firsts
@@ -139,11 +140,20 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
         terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
         wait "$watcher"
         program=""
+        "$saver" --root &
+        program=$!
+        sleep 1
+        started=$EPOCHREALTIME
+        kill -TERM "$program"
+        await_exit "$program"
+        display_terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+        program=""
     done
     stop_display
     first[$size]=$(median "${firsts[@]}")
     gone[$size]=$(median "${gones[@]}")
     term[$size]=$(median "${terms[@]}")
+    display_term[$size]=$(median "${display_terms[@]}")
 }
 
 printf '%-8s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"
@@ -154,14 +164,15 @@ for size in "${sizes[@]}"; do
 done
 
 echo
-printf '%-10s %12s %12s %12s %14s %16s\n' screen saver/floor saver/peer "first frame" input-to-gone SIGTERM-to-exit
+printf '%-10s %12s %12s %12s %14s %16s %18s\n' screen saver/floor saver/peer "first frame" input-to-gone SIGTERM-to-exit \
+    "display SIGTERM"
 declare -A to_floor to_peer
 for size in "${sizes[@]}"; do
     times_row "$size"
     to_floor[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[floor $size]}" 'BEGIN { printf "%.2f", a / b }')
     to_peer[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[xsnow $size]}" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-10s %12s %12s %9s ms %11s ms %13s ms\n' "$size" "${to_floor[$size]}" "${to_peer[$size]}" \
-        "${first[$size]}" "${gone[$size]}" "${term[$size]}"
+    printf '%-10s %12s %12s %9s ms %11s ms %13s ms %15s ms\n' "$size" "${to_floor[$size]}" "${to_peer[$size]}" \
+        "${first[$size]}" "${gone[$size]}" "${term[$size]}" "${display_term[$size]}"
 done
 
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
@@ -199,4 +210,5 @@ goal "main-thread wake-ups at most one per frame ($frames/s)" "/s" 0 "$(per_size
 goal "first frame at 1920x1080 within 150 ms" " ms" 0 "${first[1920x1080]}" 150
 goal "input-to-gone within 50 ms" " ms" 0 "$(per_size gone)" 50
 goal "SIGTERM-to-exit within 100 ms" " ms" 0 "$(per_size term)" 100
+goal "SIGTERM-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_term)" 100
 goal "peak RSS at most the baseline (${baseline// / / } MB)" " MB" 0 "$(per_size saver_rss)" "$baseline"
