@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The saver as a whole process on a private Xvfb at three screen sizes, beside
-# the floor (bench/shm_floor.cpp: the bare Xlib + MIT-SHM loop, one sleigh-sized
-# put per frame) and a peer program, one after the other. For each: CPU seconds
-# per second of the program and of the X server over 10 s at the default speed,
-# the main thread's wake-ups per second over the same window, peak resident
-# memory. For the saver also, as medians of five starts: its first frame on
-# screen after exec, a key press to its window leaving the screen, and SIGTERM
-# to its exit, the latter also in the display mode (drawing into the root
-# window, as under a screen-saver daemon). Ends with the goals, each met or missed. The peer, xsnow with
-# only its Santa, is installed for this comparison and run for it alone.
+# the floor (bench/shm_floor.cpp: the bare Xlib + MIT-SHM loop, one
+# sleigh-sized put per frame), the floor doing the saver's four rectangle
+# copies per frame as well (shm_floor --blits) and a peer program, one after
+# the other. For each: CPU seconds per second of the program and of the X
+# server over 10 s at the default speed, the main thread's wake-ups per second
+# over the same window, peak resident memory. For the saver also, as medians
+# of five starts: its first frame on screen after exec, a key press to its
+# window leaving the screen, and SIGTERM to its exit, the latter also in the
+# display mode (drawing into the root window, as under a screen-saver daemon).
+# Ends with the goals, each met or missed. The peer, xsnow with only its
+# Santa, is installed for this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -101,7 +103,7 @@ cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
     total[$name $size]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
     wakes[$name $size]=$wake
     rss[$name $size]=$peak
-    printf '%-8s %-10s %12s %12s %12s %11s %8s MB\n' "$name" "$size" "$own" "$server" "${total[$name $size]}" "$wake" \
+    printf '%-12s %-10s %12s %12s %12s %11s %8s MB\n' "$name" "$size" "$own" "$server" "${total[$name $size]}" "$wake" \
         "$peak"
 }
 
@@ -156,23 +158,26 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
     display_term[$size]=$(median "${display_terms[@]}")
 }
 
-printf '%-8s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"
+printf '%-12s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"
 for size in "${sizes[@]}"; do
     cpu_row wintrel "$size" "$saver" /s
     cpu_row floor "$size" "$floor"
+    cpu_row floor+blits "$size" "$floor" --blits
     cpu_row xsnow "$size" "${peer[@]}"
 done
 
 echo
-printf '%-10s %12s %12s %12s %14s %16s %18s\n' screen saver/floor saver/peer "first frame" input-to-gone SIGTERM-to-exit \
-    "display SIGTERM"
-declare -A to_floor to_peer
+printf '%-10s %12s %18s %12s %12s %14s %16s %18s\n' screen saver/floor saver/floor+blits saver/peer \
+    "first frame" input-to-gone SIGTERM-to-exit "display SIGTERM"
+declare -A to_floor to_blits to_peer
 for size in "${sizes[@]}"; do
     times_row "$size"
     to_floor[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[floor $size]}" 'BEGIN { printf "%.2f", a / b }')
+    to_blits[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[floor+blits $size]}" \
+        'BEGIN { printf "%.2f", a / b }')
     to_peer[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[xsnow $size]}" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-10s %12s %12s %9s ms %11s ms %13s ms %15s ms\n' "$size" "${to_floor[$size]}" "${to_peer[$size]}" \
-        "${first[$size]}" "${gone[$size]}" "${term[$size]}" "${display_term[$size]}"
+    printf '%-10s %12s %18s %12s %9s ms %11s ms %13s ms %15s ms\n' "$size" "${to_floor[$size]}" \
+        "${to_blits[$size]}" "${to_peer[$size]}" "${first[$size]}" "${gone[$size]}" "${term[$size]}" "${display_term[$size]}"
 done
 
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
@@ -205,6 +210,7 @@ baseline=$(per_size baseline_rss)
 listed="${sizes[*]}"
 echo "Goals (figures at ${listed// / / }):"
 goal "CPU at most 1.3x the floor's" "x" 0 "$(per_size to_floor)" 1.3
+goal "CPU at most 1.3x the floor's with the saver's copies" "x" 0 "$(per_size to_blits)" 1.3
 goal "CPU below the peer's" "x" 1 "$(per_size to_peer)" 1
 goal "main-thread wake-ups at most one per frame ($frames/s)" "/s" 0 "$(per_size saver_wakes)" "$frames"
 goal "first frame at 1920x1080 within 150 ms" " ms" 0 "${first[1920x1080]}" 150
