@@ -32,31 +32,25 @@ void EnsureGtk() {
 
 WindowHandle HandleOf(gpointer data) { return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)); }
 
-gboolean DeleteRequested(GtkWidget*, GdkEvent*, gpointer window) {
+// Posts the event for the window and answers GTK with the handled flag.
+gboolean PostFor(gpointer window, EventKind kind, gboolean handled) {
     return Guarded(
         [&] {
-            Post(EventKind::CloseRequest, HandleOf(window));
-            return TRUE;  // the framework decides whether the window goes
+            Post(kind, HandleOf(window));
+            return handled;
         },
-        TRUE);
+        handled);
 }
 
-gboolean FocusIn(GtkWidget*, GdkEventFocus*, gpointer window) {
-    return Guarded(
-        [&] {
-            Post(EventKind::Activate, HandleOf(window));
-            return FALSE;
-        },
-        FALSE);
+// Handled: the framework decides whether the window goes.
+gboolean DeleteRequested(GtkWidget*, GdkEvent*, gpointer window) {
+    return PostFor(window, EventKind::CloseRequest, TRUE);
 }
+
+gboolean FocusIn(GtkWidget*, GdkEventFocus*, gpointer window) { return PostFor(window, EventKind::Activate, FALSE); }
 
 gboolean FocusOut(GtkWidget*, GdkEventFocus*, gpointer window) {
-    return Guarded(
-        [&] {
-            Post(EventKind::Deactivate, HandleOf(window));
-            return FALSE;
-        },
-        FALSE);
+    return PostFor(window, EventKind::Deactivate, FALSE);
 }
 
 class TGtkWindow final : public TWindow {
