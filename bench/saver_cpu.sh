@@ -15,15 +15,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xdotool
 ensure_packages xsnow
 
 build=build/bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target wintrel first_frame window_gone shm_floor >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target wintrel first_frame off_screen_time shm_floor >/dev/null
 saver=$PWD/$build/wintrel
 first_frame=$PWD/$build/bench/first_frame
-window_gone=$PWD/$build/bench/window_gone
+off_screen_time=$PWD/$build/bench/off_screen_time
 floor=$PWD/$build/bench/shm_floor
 peer=(/usr/games/xsnow -root -nomenu -noconfig -nosnow -notrees -stars 0 -nometeors -moon 0 -aurora 0
     -showbirds 0 -santa 4)
@@ -130,7 +130,7 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
     start_display "$size"
     for _ in 1 2 3 4 5; do
         launch "${size%x*}" firsts
-        ms=$("$window_gone")
+        ms=$("$off_screen_time" "$(xdotool search --onlyvisible --pid "$program" | head -n 1)" key)
         gones+=("$ms")
         await_exit "$program"
         wait "$watcher"

@@ -1,6 +1,7 @@
-// The end-to-end tests' stopwatch for the way out: fakes one input with XTest
-// (a key press, a click, or a pointer move of 3 pixels on both axes) and
-// waits for the window to leave the screen.
+// The stopwatch for the way out, of the end-to-end tests and of
+// bench/saver_cpu.sh: fakes one input with XTest itself (a key press, a click,
+// or a pointer move of 3 pixels on both axes), so that no xdotool start-up is
+// timed, and waits for the window to leave the screen.
 //   off_screen_time <window id> key|click|move
 // Prints the milliseconds; status 1 when the window is still there after 2 s.
 
