@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/display_mode.h"
 #include "app/instance_guard.h"
@@ -13,6 +14,16 @@
 
 TRect PreviewRect;
 
+namespace {
+
+void CoverMonitor(TForm& form, const TMonitor& monitor) {
+    form.SetFullScreen(true);
+    const TRect& b = monitor.Bounds;
+    form.SetBounds(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+}
+
+}  // namespace
+
 int RunMainBlock(const TStartupForms& forms) {
     if constexpr (platform::kHasDisplayMode)
         if (DisplayModeAsked()) return RunDisplayMode(forms);
@@ -22,10 +33,14 @@ int RunMainBlock(const TStartupForms& forms) {
     case smNoArgs:
         forms.CreateSetup();
         break;
-    case smSaver:
+    case smSaver: {
         if (!ClaimSaverInstance()) return 0;
-        forms.CreateSaver();
+        platform::UsePhysicalPixels();
+        const std::vector<TMonitor> monitors = platform::Monitors();
+        CoverMonitor(*forms.CreateSaver(), monitors.front());
+        for (size_t i = 1; i < monitors.size(); ++i) CoverMonitor(*forms.CreateSecondarySaver(), monitors[i]);
         break;
+    }
     case smPreview: {
         const std::string handleText = ParamStr(2);
         const int32_t previewHandle = StrToInt(handleText);

@@ -8,15 +8,17 @@
 // The preview window's screen rectangle, filled once in preview mode.
 extern TRect PreviewRect;
 
-// How the run's one window is made; each creates it through the application.
+// How the run's windows are made; each creates one through the application.
 struct TStartupForms {
     std::function<void()> CreateSetup;
     std::function<TForm*()> CreateSaver;
+    // The full-screen saver's window on each monitor but the primary's.
+    std::function<TForm*()> CreateSecondarySaver = {};
 };
 
 // The main block: decides the run mode, guards the full-screen saver, creates
-// the window of the mode (laid over the preview window in preview mode) and runs
-// the event loop. Returns the exit status; errors escape to the caller, except
+// the window of the mode (laid over the preview window in preview mode, one
+// on each monitor for the full-screen saver) and runs the event loop. Returns the exit status; errors escape to the caller, except
 // in the display mode (display_mode.h), which reports its own.
 int RunMainBlock(const TStartupForms& forms);
 

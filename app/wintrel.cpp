@@ -7,6 +7,7 @@
 #include "framework/register_classes.h"
 #include "platform/Platform.h"
 #include "saver/main.h"
+#include "saver/secondary_form.h"
 #include "setup/register_classes.h"
 #include "setup/setup.h"
 #include "sound/register_classes.h"
@@ -31,5 +32,6 @@ int main() {
             Application->CreateForm(SaverForm);
             return SaverForm;
         },
+        [] { return CreateSecondarySaverForm(); },
     });
 }

@@ -17,11 +17,10 @@ uintptr_t TApplication::Handle() const { return platform::ApplicationWindowHandl
 
 void TApplication::Run() {
     if (FMainForm != nullptr) {
-        try {
-            FMainForm->Show();
-        } catch (const Exception& error) {
-            HandleException(error);
-        }
+        ShowForm(*FMainForm);
+        for (int i = 0; i < ComponentCount(); ++i)
+            if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr && form->PrimaryForm() == FMainForm)
+                ShowForm(*form);
         PresentForms();
     }
     while (!FTerminated) {
@@ -52,6 +51,14 @@ void TApplication::HandleException(const Exception& error) {
     std::string text = error.Message();
     if (!text.ends_with('.')) text += '.';
     platform::ShowMessageBox(text, Title());
+}
+
+void TApplication::ShowForm(TForm& form) {
+    try {
+        form.Show();
+    } catch (const Exception& error) {
+        HandleException(error);
+    }
 }
 
 void TApplication::RunOnCreate(TForm& form) {

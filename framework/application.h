@@ -36,7 +36,24 @@ public:
         if (FMainForm == nullptr) FMainForm = form;
     }
 
-    // Shows the main form and dispatches events until the application terminates.
+    // Another monitor's copy of the main form: made from the same definition,
+    // never the main form nor any global's, and handing its input to the main
+    // form. Run shows it after the main form.
+    template <class T>
+    T* CreateSecondaryForm() {
+        T* form = new T(this);
+        form->SetPrimaryForm(FMainForm);
+        form->LoadDefinition();
+        // Its creation handler does what the main form's did: an error there
+        // has been reported once already.
+        try {
+            if (form->OnCreate) form->OnCreate(form);
+        } catch (const Exception&) {
+        }
+        return form;
+    }
+
+    // Shows the main form, then its secondary forms, and dispatches events until the application terminates.
     void Run();
     void Terminate() override;
     bool Terminated() const { return FTerminated; }
@@ -53,6 +70,7 @@ public:
 private:
     // Reports an error the handler raises and goes on.
     void RunOnCreate(TForm& form);
+    void ShowForm(TForm& form);
     void PresentForms();
 
     TForm* FMainForm = nullptr;

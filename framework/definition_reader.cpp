@@ -37,11 +37,22 @@ private:
     void Begin(TComponent& component, const TDefinitionObject& definition) {
         component.BeginLoading();
         try {
-            component.SetName(definition.Name);
+            component.SetName(&component == &FRoot ? UniqueRootName(definition.Name) : definition.Name);
         } catch (const Exception& error) {
             Fail(definition.Line, error.Message());
         }
         FLoaded.push_back(&component);
+    }
+
+    // A second form from the same definition is Name_1, a third Name_2, as
+    // names must differ among one owner's components.
+    std::string UniqueRootName(const std::string& name) const {
+        const TComponent* owner = FRoot.Owner();
+        if (owner == nullptr || name.empty()) return name;
+        std::string unique = name;
+        for (int n = 1; owner->FindComponent(unique) != nullptr && owner->FindComponent(unique) != &FRoot; ++n)
+            unique = name + "_" + std::to_string(n);
+        return unique;
     }
 
     void LoadChildren(TComponent& parent, const TDefinitionObject& definition) {

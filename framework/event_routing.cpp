@@ -206,6 +206,33 @@ struct EventRouting {
     }
 };
 
+namespace {
+
+// A secondary form's input is its primary's, so that one set of close rules
+// runs on one origin; the secondary is never the active form.
+void RouteSecondaryEvent(TForm& form, TForm& primary, Event event) {
+    switch (event.Kind) {
+    case EventKind::MouseDown:
+    case EventKind::MouseUp:
+    case EventKind::MouseMove:
+        event.X += form.Left() - primary.Left();
+        event.Y += form.Top() - primary.Top();
+        [[fallthrough]];
+    case EventKind::KeyDown:
+    case EventKind::Char:
+    case EventKind::MouseWheel:
+    case EventKind::CloseRequest: event.Window = primary.Handle(); return EventRouting::Route(primary, event);
+    case EventKind::Activate:
+    case EventKind::Deactivate: return;
+    default: return EventRouting::Route(form, event);
+    }
+}
+
+}  // namespace
+
 void RouteEvent(const TComponent& owner, const Event& event) {
-    if (TForm* form = FormOfWindow(owner, event.Window)) EventRouting::Route(*form, event);
+    TForm* form = FormOfWindow(owner, event.Window);
+    if (form == nullptr) return;
+    if (TForm* primary = form->PrimaryForm()) return RouteSecondaryEvent(*form, *primary, event);
+    EventRouting::Route(*form, event);
 }

@@ -109,12 +109,14 @@ void TForm::Show() {
         if (FPosition == poScreenCenter)
             TWinControl::SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
         FHandle = platform::CreateTopLevelWindow(
-            BoundsRect(), FBorderStyle == bsNone ? platform::BorderKind::None : platform::BorderKind::Dialog, FCaption);
+            BoundsRect(), FBorderStyle == bsNone ? platform::BorderKind::None : platform::BorderKind::Dialog, FCaption,
+            FFullScreen ? platform::WindowLayer::FullScreen : platform::WindowLayer::Normal);
         CreatePeers();
     }
     if (OnShow) OnShow(this);
     TControl::SetVisible(true);
-    platform::SetWindowVisible(FHandle, true);
+    if (FPrimaryForm != nullptr) platform::ShowWindowInactive(FHandle);
+    else platform::SetWindowVisible(FHandle, true);
     if (FFocused == nullptr) {
         TWinControl* first = FActiveControl;
         for (TWinControl* candidate : FocusOrder())

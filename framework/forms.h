@@ -81,6 +81,17 @@ public:
     void SetTextHeight(int height) { FTextHeight = height; }
     TControlScrollBar* HorzScrollBar() { return &FHorzScrollBar; }
     TControlScrollBar* VertScrollBar() { return &FVertScrollBar; }
+    // A full-screen form covers its monitor above every other window and
+    // closes when the monitors change. Set before the form is first shown:
+    // its window is made then.
+    bool FullScreen() const { return FFullScreen; }
+    void SetFullScreen(bool fullScreen) { FFullScreen = fullScreen; }
+    // The form whose input this one hands on, once set: a secondary form on
+    // another monitor, shown without being activated, whose keys, buttons,
+    // moves and close requests reach the primary form in its own client
+    // coordinates (TApplication::CreateSecondaryForm).
+    TForm* PrimaryForm() const { return FPrimaryForm; }
+    void SetPrimaryForm(TForm* primary) { FPrimaryForm = primary; }
     TWinControl* ActiveControl() const { return FActiveControl; }
     // Raises EInvalidOperation for a control that does not lie on the form.
     void SetActiveControl(TWinControl* control);
@@ -131,6 +142,8 @@ private:
     TColor FColor = clBtnFace;
     bool FKeyPreview = false;
     TPosition FPosition = poDesigned;
+    bool FFullScreen = false;
+    TForm* FPrimaryForm = nullptr;
     bool FOldCreateOrder = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;

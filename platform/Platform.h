@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/monitors.h"
 #include "base/platform_events.h"
 #include "base/surface.h"
 #include "base/types.h"
@@ -72,13 +73,30 @@ enum class BorderKind { None, Dialog };
 
 TPoint PrimaryScreenSize();
 
+// A full-screen window covers its monitor above every other window, taskbars
+// and panels included, and gets a close request when the monitors change.
+enum class WindowLayer { Normal, FullScreen };
+
 // A top-level window in screen coordinates; without a border its client area is
 // the whole window. Created hidden.
-WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption);
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption,
+                                  WindowLayer layer = WindowLayer::Normal);
 void DestroyTopLevelWindow(WindowHandle window);
 void SetWindowBounds(WindowHandle window, const TRect& bounds);
 // Showing a window also activates it and gives it the input focus.
 void SetWindowVisible(WindowHandle window, bool visible);
+// Shows a borderless window that is never activated nor given the input
+// focus, and that no window manager moves: another monitor's part of the
+// full-screen saver. Its input may come to it or to the active window.
+void ShowWindowInactive(WindowHandle window);
+
+// The monitors, the primary first; at least one. Raises EDisplayUnavailable
+// without a display.
+std::vector<TMonitor> Monitors();
+// From now on this process sees every monitor in its physical pixels (a
+// monitor scaled to 150 % is no smaller for it), where the platform scales
+// for programs that do not say so.
+void UsePhysicalPixels();
 // The client area's pixels, valid until the window is resized or destroyed.
 TSurface WindowSurface(WindowHandle window);
 // Puts a rectangle of the client area's pixels on the screen.

@@ -31,8 +31,10 @@ struct SoundCall {
 struct Window {
     TRect bounds;
     platform::BorderKind border = platform::BorderKind::None;
+    platform::WindowLayer layer = platform::WindowLayer::Normal;
     std::string caption;
     bool visible = false;
+    bool shownInactive = false;  // shown without activation (ShowWindowInactive)
     std::vector<uint32_t> pixels;  // the client area: what the screen shows of it
     std::vector<TRect> presented;  // every rectangle put on the screen, in order
     platform::PeerHandle focusedPeer = 0;  // the control holding the keyboard focus
@@ -81,6 +83,10 @@ struct Machine {
     bool noDisplay = false;  // every call that needs the display raises EDisplayUnavailable
 
     TPoint screenSize{1024, 768};
+    // The monitors as the display lists them; none: one of the screen's size.
+    std::vector<TRect> monitors;
+    std::optional<size_t> primaryMonitor;  // the one the display names primary
+    bool physicalPixels = false;           // UsePhysicalPixels was called
     std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle
     std::map<int32_t, uint64_t> foreignWindowEnds;  // when some of them go away
     std::optional<int32_t> watchedForeignWindow;     // its end closes every window

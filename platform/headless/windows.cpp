@@ -35,12 +35,14 @@ TPoint PrimaryScreenSize() {
     return TheMachine().screenSize;
 }
 
-WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption,
+                                  WindowLayer layer) {
     RequireDisplay();
     const WindowHandle handle = TheMachine().nextWindow++;
     headless::Window& window = TheMachine().windows[handle];
     window.bounds = bounds;
     window.border = border;
+    window.layer = layer;
     window.caption = caption;
     if (border == BorderKind::None && TheMachine().chosenForeignWindow) {
         window.foreign = std::exchange(TheMachine().chosenForeignWindow, std::nullopt);
@@ -81,6 +83,24 @@ void SetWindowVisible(WindowHandle handle, bool visible) {
     activate.Window = handle;
     TheMachine().queue.PostInput(activate);
 }
+
+void ShowWindowInactive(WindowHandle handle) {
+    headless::Window& window = headless::WindowOf(handle);
+    if (window.visible) return;
+    window.visible = true;
+    window.shownInactive = true;
+    const TRect& b = window.bounds;
+    TheMachine().queue.Invalidate(handle, {0, 0, b.Right - b.Left, b.Bottom - b.Top});
+}
+
+std::vector<TMonitor> Monitors() {
+    RequireDisplay();
+    const headless::Machine& machine = TheMachine();
+    if (machine.monitors.empty()) return {{{0, 0, machine.screenSize.X, machine.screenSize.Y}}};
+    return ArrangeMonitors(machine.monitors, machine.primaryMonitor);
+}
+
+void UsePhysicalPixels() { TheMachine().physicalPixels = true; }
 
 uintptr_t ApplicationWindowHandle() { return TheMachine().applicationWindow; }
 

@@ -98,6 +98,10 @@ LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetCursor(CurrentCursor());
         return TRUE;
     case WM_CLOSE: Queue(EventKind::CloseRequest, hwnd); return 0;
+    // A full-screen window no longer fits the monitors it was made for.
+    case WM_DISPLAYCHANGE:
+        if (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) Queue(EventKind::CloseRequest, hwnd);
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_COMMAND: ControlCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam)); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

@@ -59,10 +59,13 @@ HWND ApplicationWindow() {
 
 TPoint PrimaryScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption,
+                                  WindowLayer layer) {
     const HWND owner = win32::ApplicationWindow();
     const DWORD style = border == BorderKind::None ? WS_POPUP : kDialogStyle;
-    const DWORD exStyle = border == BorderKind::None ? 0 : WS_EX_DLGMODALFRAME;
+    DWORD exStyle = border == BorderKind::None ? 0 : WS_EX_DLGMODALFRAME;
+    // Above the taskbars, which are topmost windows themselves.
+    if (layer == WindowLayer::FullScreen) exStyle |= WS_EX_TOPMOST;
     const RECT outer = OuterRect(bounds, style, exStyle);
     const HWND hwnd = CreateWindowExA(exStyle, kFormClass, caption.c_str(), style, outer.left, outer.top,
                                       outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
@@ -90,6 +93,13 @@ void SetWindowVisible(WindowHandle window, bool visible) {
     const HWND hwnd = win32::HwndOf(window);
     ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
     if (visible) SetForegroundWindow(hwnd);
+    win32::RaiseKeptCallbackError();
+}
+
+void ShowWindowInactive(WindowHandle window) {
+    const HWND hwnd = win32::HwndOf(window);
+    SetWindowLongPtrA(hwnd, GWL_EXSTYLE, GetWindowLongPtrA(hwnd, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     win32::RaiseKeptCallbackError();
 }
 
