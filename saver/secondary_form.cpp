@@ -1,5 +1,7 @@
 #include "saver/secondary_form.h"
 
+#include <utility>
+
 #include "framework/application.h"
 #include "framework/random.h"
 #include "framework/screen.h"
@@ -8,8 +10,13 @@ TSaverForm* CreateSecondarySaverForm() {
     auto* form = Application->CreateSecondaryForm<TSaverForm>();
     // One carol: the primary's.
     form->WavePlayer1->SetEnabled(false);
-    // Its sleigh is ahead by up to a screen's width of steps along its own
-    // flight path, so that no two monitors' sleighs fly in step.
-    for (int32_t steps = Random(Screen.Width()); steps > 0; --steps) form->Sprite1->DoMove();
+    // Its sleigh sets out from up to a screen's width further back than the
+    // primary's, so that no two monitors' sleighs fly in step.
+    const int32_t behind = Random(Screen.Width());
+    TSprite& sleigh = *form->Sprite1;
+    const TSpriteMoveEvent flight =
+        std::exchange(sleigh.OnMove, [behind](TObject*, TRect& bounds) { bounds.Left -= behind; });
+    sleigh.DoMove();
+    sleigh.OnMove = flight;
     return form;
 }

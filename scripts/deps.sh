@@ -17,4 +17,5 @@ ensure_packages() {
 
 # What every build of the saver and its benchmark programs needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev libxtst-dev
+    libxrandr-dev libxinerama-dev
     fonts-dejavu-core)

@@ -7,7 +7,7 @@ source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev \
     clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
     binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3 \
-    openbox tint2 x11-utils libxtst-dev \
+    openbox tint2 x11-utils libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
     xscreensaver xsecurelock dpkg-dev file lintian desktop-file-utils libxml2-utils man-db
 
 jobs=$(nproc)

@@ -57,7 +57,8 @@ std::vector<TMonitor> Monitors() {
     TListed listed;
     EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&listed));
     std::vector<TMonitor> monitors = ArrangeMonitors(listed.Bounds, listed.Primary);
-    if (monitors.empty()) monitors.push_back({Bounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))});
+    if (monitors.empty())
+        monitors.push_back({Bounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))});
     return monitors;
 }
 

@@ -42,10 +42,15 @@ CONF
     xrandr --newmode 800x600_dummy 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync
     xrandr --addmode DUMMY1 800x600_dummy
     case $1 in
-    side) xrandr --output DUMMY0 --mode 1024x768 --pos 0x0 --primary --output DUMMY1 --mode 800x600_dummy --pos 1024x0 ;;
-    left) xrandr --output DUMMY0 --mode 1024x768 --pos 800x0 --primary --output DUMMY1 --mode 800x600_dummy --pos 0x0 ;;
+    side) places=(0x0 1024x0) ;;
+    left) places=(800x0 0x0) ;;
     *) echo "FAIL: no layout $1"; exit 1 ;;
     esac
+    xrandr --output DUMMY0 --mode 1024x768 --pos "${places[0]}" --primary \
+        --output DUMMY1 --mode 800x600_dummy --pos "${places[1]}"
+    # A full query makes the server probe its outputs: until then DUMMY1 stays
+    # "disconnected" for clients that read the current state only (Wine).
+    xrandr >/dev/null
 }
 
 stop_xorg_dummy() {

@@ -17,6 +17,11 @@ stop_wine() {
 # start_wine [WIDTHxHEIGHT]: the screen is the scene's own size unless told.
 start_wine() {
     start_xvfb "${1:-640x480}"
+    make_wine_prefix
+}
+
+# make_wine_prefix: a Wine prefix of the test's own on the X server of $DISPLAY.
+make_wine_prefix() {
     WINE_WORK=$(mktemp -d)
     trap stop_wine EXIT
     export WINEPREFIX=$WINE_WORK/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
