@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # /s under Wine on two monitors of a real RandR server, the second one left of
 # the primary (at a negative x for Windows): a window at each monitor's
-# rectangle, and a key or a click over either ends both with status 0. At 150 %
-# (LogPixels 144) the windows still cover the monitors exactly.
+# rectangle, and a key or a click over either ends both with status 0, as a
+# change of the monitors does. At 150 % (LogPixels 144) the windows still cover the
+# monitors exactly.
 set -u
-saver=$1
+saver=$1 tools=$2
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/../e2e/xorg_dummy.sh"
 start_xorg_dummy left
@@ -52,3 +53,10 @@ start_on_both "at 150 %"
 xdotool key x
 wait_for_exit "$pid" 20
 [ "$STATUS" = 0 ] || fail "at 150 % the saver's status after a key is $STATUS, wanted 0"
+
+# A change of the monitors while it runs ends it too.
+start_on_both "before a monitor change"
+wine "$tools/display_change.exe" 2>/dev/null
+wait_for_exit "$pid" 20
+[ "$STATUS" = 0 ] || fail "after a monitor change the saver's status is $STATUS, wanted 0"
+[ -z "$(saver_windows)" ] || fail "windows left behind after a monitor change: $(saver_windows)"
