@@ -1,6 +1,7 @@
 #include "app/main_block.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/display_mode.h"
@@ -28,19 +29,22 @@ int RunMainBlock(const TStartupForms& forms) {
         break;
     case smPreview: {
         const std::string handleText = ParamStr(2);
-        const int32_t previewHandle = StrToInt(handleText);
+        // A 32-bit value, sign-extended as the system extends window handles.
+        const auto previewWindow = static_cast<platform::NativeWindowId>(StrToInt(handleText));
+        const std::optional<TRect> host = platform::ForeignWindowRect(previewWindow);
         // A handle that names no window leaves nothing to preview in.
-        if (!platform::ForeignWindowRect(previewHandle, PreviewRect)) {
+        if (!host) {
             platform::ReportStartupFailure("no window " + handleText + " to preview in");
             return 1;
         }
+        PreviewRect = *host;
         TForm* saver = forms.CreateSaver();
         saver->SetLeft(PreviewRect.Left);
         saver->SetTop(PreviewRect.Top);
         saver->SetWidth(PreviewRect.Right - PreviewRect.Left);
         saver->SetHeight(PreviewRect.Bottom - PreviewRect.Top);
         // Not a child of the host, so it would outlive the dialog, sound and all.
-        platform::CloseWhenForeignWindowGoes(previewHandle);
+        platform::CloseWhenForeignWindowGoes(previewWindow);
         break;
     }
     }

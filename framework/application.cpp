@@ -13,7 +13,7 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-uintptr_t TApplication::Handle() const { return platform::ApplicationWindowHandle(); }
+platform::NativeWindowId TApplication::Handle() const { return platform::ApplicationWindowHandle(); }
 
 void TApplication::Run() {
     if (FMainForm != nullptr) {

@@ -7,6 +7,7 @@
 #include "framework/app_title.h"
 #include "framework/component.h"
 #include "framework/forms.h"
+#include "platform/Platform.h"
 
 // The running program: its forms, its event loop and its error reports.
 class TApplication : public TComponent, public IFormOwner {
@@ -22,7 +23,7 @@ public:
     TForm* MainForm() const { return FMainForm; }
     bool IsMainForm(const TForm& form) const override { return &form == FMainForm; }
     // The platform's hidden taskbar window (0 where there is none).
-    uintptr_t Handle() const;
+    platform::NativeWindowId Handle() const;
 
     // Creates a form from its definition; the first becomes the main form. The
     // reference is set before the form's definition is read, so its handlers

@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 struct TWaitState {
-    std::optional<int32_t> WatchedHost;
+    std::optional<NativeWindowId> WatchedHost;
     uint64_t NextHostCheck = 0;
 };
 
@@ -68,8 +68,8 @@ void CloseEveryWindow() {
     for (WindowHandle handle : Windows().Handles()) Post(EventKind::CloseRequest, handle);
 }
 
-void CloseWhenForeignWindowGoes(int32_t handle) {
-    State().WatchedHost = handle;
+void CloseWhenForeignWindowGoes(NativeWindowId window) {
+    State().WatchedHost = window;
     State().NextHostCheck = QueueTicks() + kHostCheckMs;
 }
 

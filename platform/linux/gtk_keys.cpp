@@ -22,7 +22,7 @@ gboolean KeyPressed(GtkWidget*, GdkEventKey* key, gpointer data) {
             const auto window = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
             Event down;
             down.Key = VirtualKeyOfKeysym(key->keyval);
-            down.Shift = ShiftOfState(key->state);
+            down.Modifiers = ModifiersOfState(key->state);
             Post(EventKind::KeyDown, window, down);
             if (const char typed = TypedChar(*key); typed != 0) {
                 Event character;

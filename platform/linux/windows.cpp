@@ -27,8 +27,8 @@ void SetWindowBounds(WindowHandle window, const TRect& bounds) { Windows().Get(w
 void SetWindowVisible(WindowHandle window, bool visible) { Windows().Get(window).SetVisible(visible); }
 
 // There is no separate taskbar window here: the saver's own is kept off it.
-uintptr_t ApplicationWindowHandle() { return 0; }
+NativeWindowId ApplicationWindowHandle() { return 0; }
 
-void HideWindowByHandle(uintptr_t) {}
+void HideWindowByHandle(NativeWindowId) {}
 
 }  // namespace platform

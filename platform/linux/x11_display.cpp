@@ -34,10 +34,10 @@ Display* OpenDisplay() {
 }
 
 // The attributes and root position of a window; false when it names none.
-bool QueryWindow(int32_t handle, XWindowAttributes& attributes, int& x, int& y) {
+bool QueryWindow(NativeWindowId id, XWindowAttributes& attributes, int& x, int& y) {
     Display* display = XConnection();
-    if (display == nullptr || handle == 0) return false;
-    const Window window = static_cast<Window>(static_cast<uint32_t>(handle));
+    if (display == nullptr || id == 0) return false;
+    const Window window = static_cast<Window>(id);
     Window child = 0;
     return XGetWindowAttributes(display, window, &attributes) != 0 &&
            XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
@@ -78,20 +78,19 @@ bool RequestsSucceeded() {
 
 void OnWindowGone(void (*handler)(unsigned long window)) { gGoneHandler = handler; }
 
-bool ForeignWindowExists(int32_t handle) {
+bool ForeignWindowExists(NativeWindowId window) {
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    return QueryWindow(handle, attributes, x, y);
+    return QueryWindow(window, attributes, x, y);
 }
 
-bool ForeignWindowRect(int32_t handle, TRect& rect) {
+std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
     RequireDisplay();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    if (!QueryWindow(handle, attributes, x, y)) return false;
-    rect = {x - attributes.border_width, y - attributes.border_width, x + attributes.width + attributes.border_width,
-            y + attributes.height + attributes.border_width};
-    return true;
+    if (!QueryWindow(window, attributes, x, y)) return std::nullopt;
+    return TRect{x - attributes.border_width, y - attributes.border_width,
+                 x + attributes.width + attributes.border_width, y + attributes.height + attributes.border_width};
 }
 
 // The whole root window: on several monitors, all of them.

@@ -136,9 +136,9 @@ void TranslateForeignEvent(XEvent& event) {
 namespace platform {
 
 // Selected before its size is read, so that no later change goes unseen.
-std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
+std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
     Display& display = RequireDisplay();
-    const Window target = window != 0 ? Window{window} : DefaultRootWindow(&display);
+    const Window target = window != 0 ? static_cast<Window>(window) : DefaultRootWindow(&display);
     WatchRequests();
     XSelectInput(&display, target, StructureNotifyMask | ExposureMask);
     XWindowAttributes attributes{};

@@ -216,7 +216,7 @@ private:
         const int length = XLookupString(&key, text, sizeof text, &keysym, nullptr);
         Event down;
         down.Key = VirtualKeyOfKeysym(static_cast<uint32_t>(keysym));
-        down.Shift = ShiftOfState(key.state);
+        down.Modifiers = ModifiersOfState(key.state);
         Post(EventKind::KeyDown, FHandle, down);
         const uint32_t latin1 = length == 1 ? static_cast<unsigned char>(text[0]) : 0;
         if (const char typed = ClassicChar(static_cast<uint32_t>(keysym), key.state, latin1); typed != 0) {
@@ -236,7 +236,7 @@ private:
         event.Button = ButtonOf(button.button);
         event.X = button.x;
         event.Y = button.y;
-        event.Shift = ShiftOfState(button.state);
+        event.Modifiers = ModifiersOfState(button.state);
         Post(button.type == ButtonPress ? EventKind::MouseDown : EventKind::MouseUp, MouseTarget(), event);
     }
 
@@ -244,7 +244,7 @@ private:
         Event event;
         event.X = x;
         event.Y = y;
-        event.Shift = ShiftOfState(state);
+        event.Modifiers = ModifiersOfState(state);
         Post(kind, MouseTarget(), event);
     }
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int32_t kPreviewWindow = 0x1234;  // a daemon's settings preview, 565 x 317
-constexpr int32_t kDaemonWindow = 0x400007;  // a daemon's window on an 800 x 600 monitor
+constexpr platform::NativeWindowId kPreviewWindow = 0x1234;  // a daemon's settings preview, 565 x 317
+constexpr platform::NativeWindowId kDaemonWindow = 0x400007;  // a daemon's window on an 800 x 600 monitor
 
 void ResetDisplayRun() {
     headless::ResetMachine();
@@ -29,7 +29,7 @@ void ResetDisplayRun() {
 }
 
 // Ends at 1 s: the daemon destroys its window, or SIGTERM closes the root's.
-int RunDisplay(const std::vector<std::string>& arguments, std::optional<int32_t> endingWindow) {
+int RunDisplay(const std::vector<std::string>& arguments, std::optional<platform::NativeWindowId> endingWindow) {
     headless::Machine& machine = headless::TheMachine();
     machine.arguments = arguments;
     if (endingWindow) {
@@ -52,8 +52,8 @@ TEST(DisplayMode, DrawsIntoTheDaemonsWindowWithTheSleighOfItsWidthAndNoneOfTheSa
     const struct {
         std::vector<std::string> arguments;
         std::map<std::string, std::string> environment;
-        uint32_t foreign;
-        std::optional<int32_t> ending;
+        platform::NativeWindowId foreign;
+        std::optional<platform::NativeWindowId> ending;
         TRect bounds;
         TSaverMode mode;
         bool plays;
