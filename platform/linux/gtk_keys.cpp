@@ -19,7 +19,7 @@ char TypedChar(const GdkEventKey& key) {
 gboolean KeyPressed(GtkWidget*, GdkEventKey* key, gpointer data) {
     return Guarded(
         [&] {
-            const auto window = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+            const WindowHandle window = HandleOf(data);
             Event down;
             down.Key = VirtualKeyOfKeysym(key->keyval);
             down.Modifiers = ModifiersOfState(key->state);

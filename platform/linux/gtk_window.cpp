@@ -30,8 +30,6 @@ void EnsureGtk() {
     ready = true;
 }
 
-WindowHandle HandleOf(gpointer data) { return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)); }
-
 // Posts the event for the window and answers GTK with the handled flag.
 gboolean PostFor(gpointer window, EventKind kind, gboolean handled) {
     return Guarded(
