@@ -1,25 +1,28 @@
 // The platform's window calls, whichever kind of window a handle names.
 
 #include "platform/Platform.h"
+#include "platform/linux/cursor.h"
+#include "platform/linux/display_back_end.h"
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_window.h"
 #include "platform/linux/window_registry.h"
-#include "platform/linux/x11_foreign_window.h"
-#include "platform/linux/x11_window.h"
 
 namespace platform {
 
+TPoint PrimaryScreenSize() { return DisplayBackEnd().ScreenSize(); }
+
 // A dialog holds native controls, which GTK has; the saver's borderless
-// windows are drawn with Xlib, into a window of another program when the
-// display mode chose one.
+// windows are the display back end's.
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
     if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
-    if (const WindowHandle adopted = x11::AdoptChosenWindow(); adopted != 0) return adopted;
-    return x11::CreateWindow(bounds, caption);
+    return DisplayBackEnd().CreateWindow(bounds, caption);
 }
 
+// The window goes from the screen first; one no longer there holds no capture.
 void DestroyTopLevelWindow(WindowHandle window) {
-    if (Windows().Remove(window)) EventQueue().ForgetWindow(window);
+    if (!Windows().Remove(window)) return;
+    EventQueue().ForgetWindow(window);
+    if (MouseCapture() == window) SetMouseCapture(0);
 }
 
 void SetWindowBounds(WindowHandle window, const TRect& bounds) { Windows().Get(window).SetBounds(bounds); }
@@ -30,5 +33,7 @@ void SetWindowVisible(WindowHandle window, bool visible) { Windows().Get(window)
 NativeWindowId ApplicationWindowHandle() { return 0; }
 
 void HideWindowByHandle(NativeWindowId) {}
+
+void Beep() { DisplayBackEnd().Beep(); }
 
 }  // namespace platform
