@@ -38,7 +38,7 @@ void QueuePaint(HWND hwnd) {
     EndPaint(hwnd, &paint);
     Event event;
     event.Area = {paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
-    if (event.Area.Right > event.Area.Left && event.Area.Bottom > event.Area.Top) Queue(EventKind::Paint, hwnd, event);
+    if (!IsEmptyRect(event.Area)) Queue(EventKind::Paint, hwnd, event);
 }
 
 void QueueResize(HWND hwnd, WPARAM sizeType, LPARAM lParam) {
