@@ -14,6 +14,13 @@
 
 TRect PreviewRect;
 
+namespace {
+
+// The classic switches override nothing.
+const TRunOptions kClassicRun{};
+
+}  // namespace
+
 int RunMainBlock(const TStartupForms& forms) {
     if constexpr (platform::kHasDisplayMode)
         if (DisplayModeAsked()) return RunDisplayMode(forms);
@@ -25,7 +32,7 @@ int RunMainBlock(const TStartupForms& forms) {
         break;
     case smSaver:
         if (!ClaimSaverInstance()) return 0;
-        forms.CreateSaver();
+        forms.CreateSaver(kClassicRun);
         break;
     case smPreview: {
         const std::string handleText = ParamStr(2);
@@ -38,7 +45,7 @@ int RunMainBlock(const TStartupForms& forms) {
             return 1;
         }
         PreviewRect = *host;
-        TForm* saver = forms.CreateSaver();
+        TForm* saver = forms.CreateSaver(kClassicRun);
         saver->SetLeft(PreviewRect.Left);
         saver->SetTop(PreviewRect.Top);
         saver->SetWidth(PreviewRect.Right - PreviewRect.Left);

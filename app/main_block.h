@@ -4,6 +4,7 @@
 
 #include "base/types.h"
 #include "framework/forms.h"
+#include "settings/run_options.h"
 
 // The preview window's screen rectangle, filled once in preview mode.
 extern TRect PreviewRect;
@@ -11,7 +12,7 @@ extern TRect PreviewRect;
 // How the run's one window is made; each creates it through the application.
 struct TStartupForms {
     std::function<void()> CreateSetup;
-    std::function<TForm*()> CreateSaver;
+    std::function<TForm*(const TRunOptions& options)> CreateSaver;
 };
 
 // The main block: decides the run mode, guards the full-screen saver, creates

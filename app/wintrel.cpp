@@ -27,8 +27,8 @@ int main() {
     TApplication application;
     return RunProgram({
         [] { Application->CreateForm(SetupForm); },
-        []() -> TForm* {
-            Application->CreateForm(SaverForm);
+        [](const TRunOptions& options) -> TForm* {
+            Application->CreateForm(SaverForm, options);
             return SaverForm;
         },
     });

@@ -27,10 +27,10 @@ public:
 
     // Creates a form from its definition; the first becomes the main form. The
     // reference is set before the form's definition is read, so its handlers
-    // can use it.
-    template <class T>
-    void CreateForm(T*& reference) {
-        T* form = new T(this);
+    // can use it. What follows the reference goes to the form's constructor.
+    template <class T, class... Arguments>
+    void CreateForm(T*& reference, const Arguments&... arguments) {
+        T* form = new T(this, arguments...);
         reference = form;
         form->LoadDefinition();
         RunOnCreate(*form);

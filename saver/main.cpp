@@ -50,7 +50,7 @@ void TSaverForm::FormCreate(TObject*) {
     SetWidth(Screen.Width());
     SetHeight(Screen.Height());
     SetBorderStyle(bsNone);
-    const TStoredSettings settings = ReadSaverSettings();
+    const TStoredSettings settings = ReadSaverSettings(FRunOptions.Settings);
     WavePlayer1->SetEnabled(settings.Sound);
     Timer1->SetInterval(static_cast<uint32_t>(StrToInt(settings.Speed)));
     if (SaverMode == smSaver) {

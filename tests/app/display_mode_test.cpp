@@ -25,7 +25,6 @@ void ResetDisplayRun() {
     headless::Machine& machine = headless::TheMachine();
     machine.foreignWindows[kPreviewWindow] = {30, 40, 595, 357};
     machine.foreignWindows[kDaemonWindow] = {1024, 0, 1824, 600};
-    SaverSettingsOverrides = {};
 }
 
 // Ends at 1 s: the daemon destroys its window, or SIGTERM closes the root's.
@@ -42,8 +41,8 @@ int RunDisplay(const std::vector<std::string>& arguments, std::optional<platform
         headless::ScriptInput(1000, close);
     }
     return RunMainBlock({[] { ADD_FAILURE() << "no setup dialog in this mode"; },
-                         []() -> TForm* {
-                             Application->CreateForm(SaverForm);
+                         [](const TRunOptions& options) -> TForm* {
+                             Application->CreateForm(SaverForm, options);
                              return SaverForm;
                          }});
 }
@@ -174,7 +173,7 @@ TEST(DisplayMode, ACommandLineOrWindowThatCannotRunIsOneReportAndStatusOne) {
         machine.arguments = c.arguments;
         TApplication application;
         EXPECT_EQ(RunProgram({[] { ADD_FAILURE() << "no setup dialog"; },
-                              []() -> TForm* {
+                              [](const TRunOptions&) -> TForm* {
                                   ADD_FAILURE() << "no saver";
                                   return nullptr;
                               }}),

@@ -17,8 +17,8 @@ namespace {
 int RunSaver(const std::vector<std::string>& arguments) {
     headless::TheMachine().arguments = arguments;
     return RunMainBlock({[] { FAIL() << "no setup dialog in this mode"; },
-                         []() -> TForm* {
-                             Application->CreateForm(SaverForm);
+                         [](const TRunOptions& options) -> TForm* {
+                             Application->CreateForm(SaverForm, options);
                              return SaverForm;
                          }});
 }

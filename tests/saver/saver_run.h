@@ -22,7 +22,7 @@ public:
         headless::TheMachine().screenSize = screen;
         if (!settings.empty()) headless::TheMachine().profileFiles["CONTROL.INI"] = settings;
         SaverMode = mode;
-        application.CreateForm(SaverForm);
+        application.CreateForm(SaverForm, TRunOptions{});
     }
 
     TSaverForm& Form() const { return *SaverForm; }
