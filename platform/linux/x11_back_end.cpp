@@ -3,6 +3,7 @@
 
 #include "platform/linux/x11_back_end.h"
 
+#include "platform/linux/events.h"
 #include "platform/linux/x11_display.h"
 #include "platform/linux/x11_foreign_window.h"
 #include "platform/linux/x11_window.h"
@@ -20,6 +21,18 @@ TX11Window::~TX11Window() {
 void TX11Window::KnownAs(unsigned long xwindow) {
     FKnownAs = xwindow;
     X11BackEnd().AddWindow(xwindow, FHandle);
+}
+
+void TX11Window::Exposed(int x, int y, int width, int height) {
+    EventQueue().Invalidate(FHandle, {x, y, x + width, y + height});
+}
+
+void TX11Window::Resized(int width, int height) {
+    Event resize;
+    resize.SizeType = 0;
+    resize.Width = width;
+    resize.Height = height;
+    Post(EventKind::Resize, FHandle, resize);
 }
 
 TPoint TX11BackEnd::ScreenSize() {

@@ -26,6 +26,10 @@ public:
 protected:
     // From now on the display's events that name this X window come here.
     void KnownAs(unsigned long xwindow);
+    // What the display says of the window, told to the framework: an area to
+    // paint again, a new size of the client area.
+    void Exposed(int x, int y, int width, int height);
+    void Resized(int width, int height);
 
     const WindowHandle FHandle;
 

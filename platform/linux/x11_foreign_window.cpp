@@ -68,10 +68,7 @@ public:
 
     void Translate(XEvent& event) override {
         switch (event.type) {
-        case Expose: {
-            const XExposeEvent& area = event.xexpose;
-            return EventQueue().Invalidate(FHandle, {area.x, area.y, area.x + area.width, area.y + area.height});
-        }
+        case Expose: return Exposed(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
         case ConfigureNotify: return Reconfigured(event.xconfigure);
         case DestroyNotify: return Gone();
         default: return;
@@ -95,11 +92,7 @@ private:
         FWidth = configure.width;
         FHeight = configure.height;
         FImage.SetSize(FWidth, FHeight);
-        Event resize;
-        resize.SizeType = 0;
-        resize.Width = FWidth;
-        resize.Height = FHeight;
-        Post(EventKind::Resize, FHandle, resize);
+        Resized(FWidth, FHeight);
     }
 
     Display& FDisplay;

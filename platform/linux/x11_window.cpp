@@ -165,10 +165,7 @@ public:
             if (Passing(event.xfocus)) return;
             if (State().Active == FHandle) State().Active = 0;
             return Post(EventKind::Deactivate, FHandle);
-        case Expose: {
-            const XExposeEvent& area = event.xexpose;
-            return EventQueue().Invalidate(FHandle, {area.x, area.y, area.x + area.width, area.y + area.height});
-        }
+        case Expose: return Exposed(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
         case ConfigureNotify: return Reconfigured(event.xconfigure);
         case MapNotify: return Mapped();
         case UnmapNotify: FViewable = false; return;
@@ -214,11 +211,7 @@ private:
         FBounds.Right = FBounds.Left + configure.width;
         FBounds.Bottom = FBounds.Top + configure.height;
         FImage.SetSize(configure.width, configure.height);
-        Event resize;
-        resize.SizeType = 0;
-        resize.Width = configure.width;
-        resize.Height = configure.height;
-        Post(EventKind::Resize, FHandle, resize);
+        Resized(configure.width, configure.height);
     }
 
     void TranslateKey(XKeyEvent& key) {
