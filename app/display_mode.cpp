@@ -37,10 +37,9 @@ int Run(const TStartupForms& forms) {
     }
     // Once, at the start: a window that grows later keeps its sleigh.
     SaverMode = size->X < kSaverWidth ? smPreview : smSaver;
-    SaverSettingsOverrides = command.Overrides;
     // A daemon runs one of us per monitor, and starts new ones as it cycles.
     platform::ShareSoundAmongSavers();
-    TForm* saver = forms.CreateSaver();
+    TForm* saver = forms.CreateSaver({.Settings = command.Overrides});
     saver->SetBounds(0, 0, size->X, size->Y);
     Application->Run();
     platform::EndByQuitSignal();

@@ -1,6 +1,7 @@
 #include "app/main_block.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 TRect PreviewRect;
 
 namespace {
+
+// The classic switches override nothing.
+const TRunOptions kClassicRun{};
 
 void CoverMonitor(TForm& form, const TMonitor& monitor) {
     form.SetFullScreen(true);
@@ -37,25 +41,29 @@ int RunMainBlock(const TStartupForms& forms) {
         if (!ClaimSaverInstance()) return 0;
         platform::UsePhysicalPixels();
         const std::vector<TMonitor> monitors = platform::Monitors();
-        CoverMonitor(*forms.CreateSaver(), monitors.front());
-        for (size_t i = 1; i < monitors.size(); ++i) CoverMonitor(*forms.CreateSecondarySaver(), monitors[i]);
+        CoverMonitor(*forms.CreateSaver(kClassicRun), monitors.front());
+        for (size_t i = 1; i < monitors.size(); ++i)
+            CoverMonitor(*forms.CreateSecondarySaver(kClassicRun), monitors[i]);
         break;
     }
     case smPreview: {
         const std::string handleText = ParamStr(2);
-        const int32_t previewHandle = StrToInt(handleText);
+        // A 32-bit value, sign-extended as the system extends window handles.
+        const auto previewWindow = static_cast<platform::NativeWindowId>(StrToInt(handleText));
+        const std::optional<TRect> host = platform::ForeignWindowRect(previewWindow);
         // A handle that names no window leaves nothing to preview in.
-        if (!platform::ForeignWindowRect(previewHandle, PreviewRect)) {
+        if (!host) {
             platform::ReportStartupFailure("no window " + handleText + " to preview in");
             return 1;
         }
-        TForm* saver = forms.CreateSaver();
+        PreviewRect = *host;
+        TForm* saver = forms.CreateSaver(kClassicRun);
         saver->SetLeft(PreviewRect.Left);
         saver->SetTop(PreviewRect.Top);
         saver->SetWidth(PreviewRect.Right - PreviewRect.Left);
         saver->SetHeight(PreviewRect.Bottom - PreviewRect.Top);
         // Not a child of the host, so it would outlive the dialog, sound and all.
-        platform::CloseWhenForeignWindowGoes(previewHandle);
+        platform::CloseWhenForeignWindowGoes(previewWindow);
         break;
     }
     }

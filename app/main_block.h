@@ -4,6 +4,7 @@
 
 #include "base/types.h"
 #include "framework/forms.h"
+#include "settings/run_options.h"
 
 // The preview window's screen rectangle, filled once in preview mode.
 extern TRect PreviewRect;
@@ -11,9 +12,9 @@ extern TRect PreviewRect;
 // How the run's windows are made; each creates one through the application.
 struct TStartupForms {
     std::function<void()> CreateSetup;
-    std::function<TForm*()> CreateSaver;
+    std::function<TForm*(const TRunOptions& options)> CreateSaver;
     // The full-screen saver's window on each monitor but the primary's.
-    std::function<TForm*()> CreateSecondarySaver = {};
+    std::function<TForm*(const TRunOptions& options)> CreateSecondarySaver = {};
 };
 
 // The main block: decides the run mode, guards the full-screen saver, creates

@@ -28,10 +28,10 @@ int main() {
     TApplication application;
     return RunProgram({
         [] { Application->CreateForm(SetupForm); },
-        []() -> TForm* {
-            Application->CreateForm(SaverForm);
+        [](const TRunOptions& options) -> TForm* {
+            Application->CreateForm(SaverForm, options);
             return SaverForm;
         },
-        [] { return CreateSecondarySaverForm(); },
+        [](const TRunOptions& options) -> TForm* { return CreateSecondarySaverForm(options); },
     });
 }

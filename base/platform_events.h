@@ -15,11 +15,11 @@ using WindowHandle = uintptr_t;  // 0: no window
 enum class MouseButton { Left, Right, Middle };
 
 enum class EventKind {
-    KeyDown,     // Key, Shift
+    KeyDown,     // Key, Modifiers
     Char,        // Char: a typed character, after its KeyDown
-    MouseDown,   // Button, Shift, X, Y
-    MouseUp,     // Button, Shift, X, Y
-    MouseMove,   // Shift, X, Y
+    MouseDown,   // Button, Modifiers, X, Y
+    MouseUp,     // Button, Modifiers, X, Y
+    MouseMove,   // Modifiers, X, Y
     MouseWheel,  // neither a button nor a movement
     Activate,
     Deactivate,
@@ -37,7 +37,7 @@ struct Event {
     WindowHandle Window = 0;
     uint16_t Key = 0;
     char Char = 0;
-    unsigned Shift = 0;
+    unsigned Modifiers = 0;  // kShiftKey, kAltKey, kCtrlKey (key_codes.h)
     MouseButton Button = MouseButton::Left;
     int32_t X = 0;
     int32_t Y = 0;

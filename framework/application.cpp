@@ -1,5 +1,6 @@
 #include "framework/application.h"
 
+#include "base/executable_title.h"
 #include "framework/event_routing.h"
 #include "framework/timer.h"
 #include "platform/Platform.h"
@@ -13,7 +14,7 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-uintptr_t TApplication::Handle() const { return platform::ApplicationWindowHandle(); }
+platform::NativeWindowId TApplication::Handle() const { return platform::ApplicationWindowHandle(); }
 
 void TApplication::Run() {
     if (FMainForm != nullptr) {
@@ -77,7 +78,7 @@ void TApplication::PresentForms() {
 int ShowLastResortError(const std::exception& error) {
     const auto* known = dynamic_cast<const Exception*>(&error);
     const std::string path = platform::ExecutablePath();
-    const std::string module = path.substr(path.rfind(platform::kPathDelimiter) + 1);
+    const std::string module(FileNameOfPath(path, platform::kPathDelimiter));
     std::string message = known != nullptr ? known->Message() : error.what();
     if (!message.ends_with('.')) message += '.';
     platform::ShowMessageBox(std::string("Exception ") + (known != nullptr ? known->ClassName() : "Exception") +

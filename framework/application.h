@@ -7,6 +7,7 @@
 #include "framework/app_title.h"
 #include "framework/component.h"
 #include "framework/forms.h"
+#include "platform/Platform.h"
 
 // The running program: its forms, its event loop and its error reports.
 class TApplication : public TComponent, public IFormOwner {
@@ -22,14 +23,14 @@ public:
     TForm* MainForm() const { return FMainForm; }
     bool IsMainForm(const TForm& form) const override { return &form == FMainForm; }
     // The platform's hidden taskbar window (0 where there is none).
-    uintptr_t Handle() const;
+    platform::NativeWindowId Handle() const;
 
     // Creates a form from its definition; the first becomes the main form. The
     // reference is set before the form's definition is read, so its handlers
-    // can use it.
-    template <class T>
-    void CreateForm(T*& reference) {
-        T* form = new T(this);
+    // can use it. What follows the reference goes to the form's constructor.
+    template <class T, class... Arguments>
+    void CreateForm(T*& reference, const Arguments&... arguments) {
+        T* form = new T(this, arguments...);
         reference = form;
         form->LoadDefinition();
         RunOnCreate(*form);
@@ -39,9 +40,9 @@ public:
     // Another monitor's copy of the main form: made from the same definition,
     // never the main form nor any global's, and handing its input to the main
     // form. Run shows it after the main form.
-    template <class T>
-    T* CreateSecondaryForm() {
-        T* form = new T(this);
+    template <class T, class... Arguments>
+    T* CreateSecondaryForm(const Arguments&... arguments) {
+        T* form = new T(this, arguments...);
         form->SetPrimaryForm(FMainForm);
         form->LoadDefinition();
         // Its creation handler does what the main form's did: an error there

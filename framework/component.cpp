@@ -24,6 +24,11 @@ const TClassInfo& TComponent::StaticClassInfo() {
 
 void TComponent::Remove(TComponent* component) { std::erase(FComponents, component); }
 
+TComponent* TComponent::Components(int index) const {
+    if (index < 0 || index >= ComponentCount()) throw EListError(index);
+    return FComponents[static_cast<size_t>(index)];
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (TComponent* component : FComponents)

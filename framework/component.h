@@ -22,7 +22,8 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }
+    // Raises EListError for an index outside the list.
+    TComponent* Components(int index) const;
     TComponent* FindComponent(std::string_view name) const;
 
     const std::string& Name() const { return FName; }

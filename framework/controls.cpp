@@ -269,9 +269,10 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 }
 
 TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount()) throw EListError(index);
     const size_t i = static_cast<size_t>(index);
     if (i < FGraphicControls.size()) return FGraphicControls[i];
-    return FWinControls.at(i - FGraphicControls.size());
+    return FWinControls[i - FGraphicControls.size()];
 }
 
 std::vector<TComponent*> TWinControl::GetChildren(const TComponent* root) const {

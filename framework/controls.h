@@ -157,6 +157,7 @@ public:
 
     // Windowless children in their list order, then windowed ones.
     int ControlCount() const { return static_cast<int>(FGraphicControls.size() + FWinControls.size()); }
+    // Raises EListError for an index outside the list.
     TControl* Controls(int index) const;
     std::vector<TComponent*> GetChildren(const TComponent* root) const override;
 

@@ -17,14 +17,6 @@ TForm* FormOfWindow(const TComponent& owner, platform::WindowHandle window) {
     return nullptr;
 }
 
-TShiftState ShiftOf(unsigned platformShift) {
-    TShiftState shift;
-    if (platformShift & kShiftKey) shift.Include(ssShift);
-    if (platformShift & kAltKey) shift.Include(ssAlt);
-    if (platformShift & kCtrlKey) shift.Include(ssCtrl);
-    return shift;
-}
-
 TMouseButton ButtonOf(platform::MouseButton button) {
     switch (button) {
     case platform::MouseButton::Right: return mbRight;
@@ -110,7 +102,7 @@ TControl* ControlOfPeer(const TWinControl& parent, platform::PeerHandle peer) {
 struct EventRouting {
     static void Route(TForm& form, const Event& event) {
         switch (event.Kind) {
-        case EventKind::KeyDown: return KeyDown(form, event.Key, ShiftOf(event.Shift));
+        case EventKind::KeyDown: return KeyDown(form, event.Key, ShiftStateOf(event.Modifiers));
         case EventKind::Char: return Char(form, event.Char);
         case EventKind::MouseDown:
         case EventKind::MouseUp:
@@ -169,7 +161,7 @@ struct EventRouting {
         const TPoint origin = target->FormOrigin();
         const int32_t x = event.X - origin.X;
         const int32_t y = event.Y - origin.Y;
-        const TShiftState shift = ShiftOf(event.Shift);
+        const TShiftState shift = ShiftStateOf(event.Modifiers);
         switch (event.Kind) {
         case EventKind::MouseDown: return target->MouseDown(ButtonOf(event.Button), shift, x, y);
         case EventKind::MouseUp:

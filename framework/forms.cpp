@@ -221,7 +221,7 @@ void TForm::PaintWindow(const TRect& area) {
 }
 
 void TForm::MarkDrawn(const TRect& area) {
-    if (area.Right <= area.Left || area.Bottom <= area.Top) return;
+    if (IsEmptyRect(area)) return;
     FDrawn = FDrawn ? UnionRects(*FDrawn, area) : area;
 }
 

@@ -56,13 +56,10 @@ bool TCustomMemo::WantsKey(uint16_t key) const {
 void TCustomMemo::KeyDown(uint16_t& key, TShiftState shift) {
     TWinControl::KeyDown(key, shift);
     if (key == 0 || Peer() == 0) return;
-    unsigned platformShift = 0;
-    if (shift.Contains(ssShift)) platformShift |= kShiftKey;
-    if (shift.Contains(ssAlt)) platformShift |= kAltKey;
-    if (shift.Contains(ssCtrl)) platformShift |= kCtrlKey;
-    if (!platform::IsPeerEditingKey(key, platformShift)) return;
+    const unsigned modifiers = ModifiersOf(shift);
+    if (!platform::IsPeerEditingKey(key, modifiers)) return;
     const std::string before = platform::PeerText(Peer());
-    platform::PressPeerKey(Peer(), key, platformShift);
+    platform::PressPeerKey(Peer(), key, modifiers);
     if (platform::PeerText(Peer()) != before) Change();
 }
 

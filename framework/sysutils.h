@@ -39,6 +39,13 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback);
 std::string IntToStr(int32_t value);
 
 
+// An index outside a list: "List index out of bounds (5)".
+class EListError : public Exception {
+public:
+    explicit EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+    const char* ClassName() const noexcept override { return "EListError"; }
+};
+
 class EComponentError : public Exception {
 public:
     using Exception::Exception;

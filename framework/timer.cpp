@@ -1,30 +1,23 @@
 #include "framework/timer.h"
 
-#include <vector>
-
+#include "base/numbered_slots.h"
 #include "platform/Platform.h"
 
 namespace {
 
-// Timer id - 1 is a timer's slot, null once it is gone; ids are never reused,
-// so a tick finds its timer without a search.
-std::vector<TTimer*>& LiveTimers() {
-    static std::vector<TTimer*> timers;
+// A timer's number is its platform id: a tick finds its timer without a search.
+TNumberedSlots<TTimer>& LiveTimers() {
+    static TNumberedSlots<TTimer> timers;
     return timers;
-}
-
-uint32_t NewTimerId(TTimer* timer) {
-    LiveTimers().push_back(timer);
-    return static_cast<uint32_t>(LiveTimers().size());
 }
 
 }  // namespace
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(NewTimerId(this)) {}
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FId(static_cast<uint32_t>(LiveTimers().Add(this))) {}
 
 TTimer::~TTimer() {
     if (FRunning) platform::StopTimer(FId);
-    LiveTimers()[FId - 1] = nullptr;
+    LiveTimers().Remove(FId);
 }
 
 const TClassInfo& TTimer::StaticClassInfo() {
@@ -68,6 +61,6 @@ void TTimer::UpdateTimer() {
 }
 
 void TTimer::Dispatch(uint32_t id) {
-    TTimer* timer = id >= 1 && id <= LiveTimers().size() ? LiveTimers()[id - 1] : nullptr;
+    TTimer* timer = LiveTimers().Find(id);
     if (timer != nullptr && timer->FOnTimer) timer->FOnTimer(timer);
 }

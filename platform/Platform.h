@@ -112,15 +112,21 @@ int ShowCursor(bool show);
 enum class CursorShape { Arrow, HourGlass };
 void SetCursorShape(CursorShape shape);
 
+// A window as the system itself names it: an X11 window id, a Windows HWND
+// (whose 32 significant bits are sign-extended on 64-bit Windows). Another
+// program's window, or the application's own taskbar window; never one of the
+// handles CreateTopLevelWindow gives.
+using NativeWindowId = uintptr_t;
+
 // The application's own taskbar window, where the platform has one (else 0).
-uintptr_t ApplicationWindowHandle();
-void HideWindowByHandle(uintptr_t handle);
-// The outer rectangle of any window on the display; false when there is none.
+NativeWindowId ApplicationWindowHandle();
+void HideWindowByHandle(NativeWindowId window);
+// The outer rectangle of any window on the display; nothing when there is none.
 // Raises EDisplayUnavailable when there is no display to ask.
-bool ForeignWindowRect(int32_t handle, TRect& rect);
+std::optional<TRect> ForeignWindowRect(NativeWindowId window);
 // From now on, once that window is gone, every window of the program gets a
 // close request as if its user had asked (noticed within about half a second).
-void CloseWhenForeignWindowGoes(int32_t handle);
+void CloseWhenForeignWindowGoes(NativeWindowId window);
 
 // ---- The display mode: the scene in a screen-saver daemon's window (X11) ----
 
@@ -141,7 +147,7 @@ std::optional<std::string> EnvironmentVariable(const std::string& name);
 // nothing. Once the window is gone, ours gets a close request. Returns its
 // size; nothing when it names no window. Raises EDisplayUnavailable without
 // a display, or when the window takes no 24-bit colour.
-std::optional<TPoint> DrawIntoForeignWindow(uint32_t window);
+std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window);
 
 // Ends the process by the quit signal that closed its windows, if one came,
 // as a daemon expects of a saver it stops: one that exits by itself is one
@@ -215,12 +221,12 @@ void TypePeerChar(PeerHandle peer, char key);
 // the character after the caret, with Ctrl more, as the platform's edits do
 // (to the end of the word or of the line). Never a beep, never the clipboard,
 // never a focus move.
-void PressPeerKey(PeerHandle peer, uint16_t key, unsigned shift);
+void PressPeerKey(PeerHandle peer, uint16_t key, unsigned modifiers);
 // The keys PressPeerKey takes: Left, Right, Up, Down, Home and End alone or
 // with Shift, Ctrl or both; Delete alone or with Ctrl (Shift+Delete cuts in a
 // native edit). Never with Alt.
-constexpr bool IsPeerEditingKey(uint16_t key, unsigned shift) {
-    if ((shift & kAltKey) != 0) return false;
+constexpr bool IsPeerEditingKey(uint16_t key, unsigned modifiers) {
+    if ((modifiers & kAltKey) != 0) return false;
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
@@ -228,7 +234,7 @@ constexpr bool IsPeerEditingKey(uint16_t key, unsigned shift) {
     case VK_DOWN:
     case VK_HOME:
     case VK_END: return true;
-    case VK_DELETE: return (shift & kShiftKey) == 0;
+    case VK_DELETE: return (modifiers & kShiftKey) == 0;
     default: return false;
     }
 }

@@ -50,7 +50,7 @@ void TSaverForm::FormCreate(TObject*) {
     SetWidth(Screen.Width());
     SetHeight(Screen.Height());
     SetBorderStyle(bsNone);
-    const TStoredSettings settings = ReadSaverSettings();
+    const TStoredSettings settings = ReadSaverSettings(FRunOptions.Settings);
     WavePlayer1->SetEnabled(settings.Sound);
     Timer1->SetInterval(static_cast<uint32_t>(StrToInt(settings.Speed)));
     if (SaverMode == smSaver) {
@@ -86,6 +86,9 @@ void TSaverForm::FormMouseMove(TObject*, TShiftState, int32_t X, int32_t Y) {
         FOriginY = Y;
         return;
     }
+    // Beyond 2 pixels on both axes at once, on purpose: a move along one axis
+    // alone never ends it, however far. Pinned by
+    // CloseRules.MovementEndsItOnlyBeyondTwoPixelsOnBothAxesFromTheFirstPosition.
     if (std::llabs(int64_t{X} - FOriginX) > 2 && std::llabs(int64_t{Y} - FOriginY) > 2) CloseSaver();
 }
 
@@ -113,6 +116,9 @@ void TSaverForm::Sprite1Move(TObject* Sender, TRect& Bounds) {
         Bounds.Top = (Random(5) + 1) * (height / 6);
         if (Bounds.Top < height / 4) Bounds.Top = height / 4;
     }
+    // The slow climb: one VY step each time the new Left is a multiple of 4,
+    // upwards in both modes, as the preview's sprite has the opposite VY.
+    // Pinned by FlightPath.ClimbsWhenTheNewLeftIsAMultipleOfFourWithTheSignOfTheMode.
     if (Bounds.Left % 4 == 0) {
         if (SaverMode == smPreview) Bounds.Top += sprite->VY();
         else Bounds.Top -= sprite->VY();

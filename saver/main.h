@@ -7,6 +7,7 @@
 
 #include "framework/forms.h"
 #include "framework/timer.h"
+#include "settings/run_options.h"
 #include "sound/wave_play.h"
 #include "sprites/spritebx.h"
 #include "sprites/sprites.h"
@@ -19,7 +20,7 @@ public:
 
 class TSaverForm : public TForm {
 public:
-    explicit TSaverForm(TComponent* owner) : TForm(owner) {}
+    TSaverForm(TComponent* owner, const TRunOptions& options) : TForm(owner), FRunOptions(options) {}
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -46,6 +47,7 @@ public:
 private:
     void CloseSaver();
 
+    const TRunOptions FRunOptions;
     int32_t FOriginX = 0;
     int32_t FOriginY = 0;
 };

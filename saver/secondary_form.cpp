@@ -6,8 +6,8 @@
 #include "framework/random.h"
 #include "framework/screen.h"
 
-TSaverForm* CreateSecondarySaverForm() {
-    auto* form = Application->CreateSecondaryForm<TSaverForm>();
+TSaverForm* CreateSecondarySaverForm(const TRunOptions& options) {
+    auto* form = Application->CreateSecondaryForm<TSaverForm>(options);
     // One carol: the primary's.
     form->WavePlayer1->SetEnabled(false);
     // Its sleigh sets out from up to a screen's width further back than the

@@ -5,4 +5,4 @@
 // The saver window on another monitor than the primary's: the same scene and
 // flight from the same definition, silent, its input handed to SaverForm.
 // Made after SaverForm; it is no global's.
-TSaverForm* CreateSecondarySaverForm();
+TSaverForm* CreateSecondarySaverForm(const TRunOptions& options);

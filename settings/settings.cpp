@@ -3,8 +3,6 @@
 #include "framework/app_title.h"
 #include "framework/inifiles.h"
 
-TSettingsOverrides SaverSettingsOverrides;
-
 namespace {
 
 TStoredSettings ReadSettings(bool soundFallback) {
@@ -17,10 +15,10 @@ TStoredSettings ReadSettings(bool soundFallback) {
 
 }  // namespace
 
-TStoredSettings ReadSaverSettings() {
+TStoredSettings ReadSaverSettings(const TSettingsOverrides& overrides) {
     TStoredSettings settings = ReadSettings(true);
-    if (SaverSettingsOverrides.Sound) settings.Sound = *SaverSettingsOverrides.Sound;
-    if (SaverSettingsOverrides.Speed) settings.Speed = std::to_string(*SaverSettingsOverrides.Speed);
+    if (overrides.Sound) settings.Sound = *overrides.Sound;
+    if (overrides.Speed) settings.Speed = std::to_string(*overrides.Speed);
     return settings;
 }
 

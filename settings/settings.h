@@ -20,12 +20,10 @@ struct TSettingsOverrides {
     std::optional<uint32_t> Speed;
 };
 
-// Set before the saver's window is created; only the saver's reader applies them.
-extern TSettingsOverrides SaverSettingsOverrides;
-
 // The saver plays its sound unless told otherwise; the setup dialog shows the box
-// cleared unless the file says on. Both default "Speed" to "10".
-TStoredSettings ReadSaverSettings();
+// cleared unless the file says on. Both default "Speed" to "10". Only the
+// saver's settings take the command line's overrides.
+TStoredSettings ReadSaverSettings(const TSettingsOverrides& overrides);
 TStoredSettings ReadSetupSettings();
 
 // "Sound" first, then "Speed"; a failed write raises EIniFileException, and

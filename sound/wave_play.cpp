@@ -21,8 +21,9 @@ uint16_t SoundFlagsFor(TOptionsSet options) {
     return flags;
 }
 
-// The hourglass shows while the sound call runs; the default cursor comes back
-// whatever happens, not the one that was set before.
+// The hourglass shows while the sound call runs, for a stop too; the default
+// cursor comes back whatever happens, not the one that was set before. Pinned
+// by WavePlayTest.EnabledPlayRunsEventsAroundTheHourGlassAndTheSoundCall.
 template <class Step>
 void WithHourGlass(Step step) {
     try {

@@ -45,6 +45,8 @@ void TSpriteBox::Loaded() {
     RebuildBackground();
 }
 
+// A repaint moves the sprites one step too, on top of the timer's: an
+// exposure speeds the sleigh up. Pinned by StageMotionTest.EveryRepaintIsOneStep.
 void TSpriteBox::Paint() {
     Canvas().StretchDraw(ClientRect(), FBackground);
     if (!InState(csDesigning)) MoveSprites();

@@ -10,12 +10,12 @@
 #include "framework/application.h"
 
 inline void PressKey(TApplication& application, platform::WindowHandle window, uint16_t key, char typed,
-                     unsigned shift = 0) {
+                     unsigned modifiers = 0) {
     platform::Event down;
     down.Kind = platform::EventKind::KeyDown;
     down.Window = window;
     down.Key = key;
-    down.Shift = shift;
+    down.Modifiers = modifiers;
     application.DispatchEvent(down);
     if (typed == 0) return;
     platform::Event character;

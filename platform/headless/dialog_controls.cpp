@@ -87,7 +87,9 @@ void TypePeerChar(PeerHandle handle, char key) {
         edit.text.push_back(key);
 }
 
-void PressPeerKey(PeerHandle handle, uint16_t key, unsigned shift) { EditOf(handle).pressedKeys.push_back({key, shift}); }
+void PressPeerKey(PeerHandle handle, uint16_t key, unsigned modifiers) {
+    EditOf(handle).pressedKeys.push_back({key, modifiers});
+}
 
 void FocusPeer(WindowHandle window, PeerHandle peer) {
     auto found = TheMachine().windows.find(window);

@@ -28,7 +28,7 @@ void EndForeignWindows(headless::Machine& machine) {
         if (end.second > machine.now) return false;
         machine.foreignWindows.erase(end.first);
         for (const auto& [handle, window] : machine.windows)
-            if (window.foreign == static_cast<uint32_t>(end.first)) PostCloseRequest(machine, handle);
+            if (window.foreign == end.first) PostCloseRequest(machine, handle);
         return true;
     });
     if (!machine.watchedForeignWindow || machine.foreignWindows.contains(*machine.watchedForeignWindow)) return;
@@ -38,7 +38,7 @@ void EndForeignWindows(headless::Machine& machine) {
 
 }  // namespace
 
-void CloseWhenForeignWindowGoes(int32_t handle) { TheMachine().watchedForeignWindow = handle; }
+void CloseWhenForeignWindowGoes(NativeWindowId window) { TheMachine().watchedForeignWindow = window; }
 
 bool StartTimer(uint32_t id, uint32_t intervalMs) {
     if (TheMachine().timersRefused) return false;

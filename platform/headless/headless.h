@@ -40,13 +40,13 @@ struct Window {
     platform::PeerHandle focusedPeer = 0;  // the control holding the keyboard focus
     // Another program's window drawn into (DrawIntoForeignWindow; 0: the
     // root window), which is never moved, resized or activated.
-    std::optional<uint32_t> foreign;
+    std::optional<platform::NativeWindowId> foreign;
 };
 
 // A key handed to an edit's own handling (PressPeerKey), as it was passed.
 struct PeerKey {
     uint16_t key = 0;
-    unsigned shift = 0;
+    unsigned modifiers = 0;
     bool operator==(const PeerKey&) const = default;
 };
 
@@ -87,15 +87,15 @@ struct Machine {
     std::vector<TRect> monitors;
     std::optional<size_t> primaryMonitor;  // the one the display names primary
     bool physicalPixels = false;           // UsePhysicalPixels was called
-    std::map<int32_t, TRect> foreignWindows;  // other programs' windows by handle
-    std::map<int32_t, uint64_t> foreignWindowEnds;  // when some of them go away
-    std::optional<int32_t> watchedForeignWindow;     // its end closes every window
-    std::optional<uint32_t> chosenForeignWindow;      // what the next borderless window is
+    std::map<platform::NativeWindowId, TRect> foreignWindows;     // other programs' windows
+    std::map<platform::NativeWindowId, uint64_t> foreignWindowEnds;  // when some of them go away
+    std::optional<platform::NativeWindowId> watchedForeignWindow;    // its end closes every window
+    std::optional<platform::NativeWindowId> chosenForeignWindow;     // what the next borderless window is
     std::map<std::string, std::string> environment;
     std::map<platform::WindowHandle, Window> windows;
     platform::WindowHandle nextWindow = 0x100;
-    uintptr_t applicationWindow = 0x42;
-    std::vector<uintptr_t> hiddenHandles;
+    platform::NativeWindowId applicationWindow = 0x42;
+    std::vector<platform::NativeWindowId> hiddenHandles;
     std::map<platform::PeerHandle, Peer> peers;
     platform::PeerHandle nextPeer = 0x1000;
 

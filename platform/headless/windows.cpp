@@ -22,9 +22,9 @@ void RequireDisplay() {
     if (TheMachine().noDisplay) throw EDisplayUnavailable("cannot open display :0");
 }
 
-TRect ForeignBounds(uint32_t foreign) {
+TRect ForeignBounds(NativeWindowId foreign) {
     if (foreign == 0) return {0, 0, TheMachine().screenSize.X, TheMachine().screenSize.Y};
-    const TRect& rect = TheMachine().foreignWindows.at(static_cast<int32_t>(foreign));
+    const TRect& rect = TheMachine().foreignWindows.at(foreign);
     return {0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top};
 }
 
@@ -102,21 +102,20 @@ std::vector<TMonitor> Monitors() {
 
 void UsePhysicalPixels() { TheMachine().physicalPixels = true; }
 
-uintptr_t ApplicationWindowHandle() { return TheMachine().applicationWindow; }
+NativeWindowId ApplicationWindowHandle() { return TheMachine().applicationWindow; }
 
-void HideWindowByHandle(uintptr_t handle) { TheMachine().hiddenHandles.push_back(handle); }
+void HideWindowByHandle(NativeWindowId window) { TheMachine().hiddenHandles.push_back(window); }
 
-bool ForeignWindowRect(int32_t handle, TRect& rect) {
+std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
     RequireDisplay();
-    const auto found = TheMachine().foreignWindows.find(handle);
-    if (found == TheMachine().foreignWindows.end()) return false;
-    rect = found->second;
-    return true;
+    const auto found = TheMachine().foreignWindows.find(window);
+    if (found == TheMachine().foreignWindows.end()) return std::nullopt;
+    return found->second;
 }
 
-std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
+std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
     RequireDisplay();
-    if (window != 0 && !TheMachine().foreignWindows.contains(static_cast<int32_t>(window))) return std::nullopt;
+    if (window != 0 && !TheMachine().foreignWindows.contains(window)) return std::nullopt;
     TheMachine().chosenForeignWindow = window;
     const TRect bounds = ForeignBounds(window);
     return TPoint{bounds.Right, bounds.Bottom};

@@ -1,9 +1,9 @@
-// The mouse: capture, the cursor's display count and its shape. Our X windows
-// show them (x11_window.cpp).
+// The mouse: capture, the cursor's display count and its shape. Each window
+// shows them as its kind does (window_registry.h).
 
 #include "platform/linux/cursor.h"
 
-#include "platform/linux/x11_window.h"
+#include "platform/linux/window_registry.h"
 
 namespace platform {
 namespace {
@@ -19,6 +19,10 @@ TCursorState& State() {
     return state;
 }
 
+void RefreshCursors() {
+    for (WindowHandle handle : Windows().Handles()) Windows().Get(handle).RefreshCursor();
+}
+
 }  // namespace
 
 WindowHandle MouseCapture() { return State().Capture; }
@@ -26,20 +30,22 @@ bool CursorShown() { return State().Count >= 0; }
 bool HourGlassCursor() { return State().Shape == CursorShape::HourGlass; }
 
 void SetMouseCapture(WindowHandle window) {
-    State().Capture = window;
-    x11::CapturePointer(window);
+    TCursorState& state = State();
+    if (TWindow* losing = Windows().Find(state.Capture)) losing->CaptureChanged(false);
+    state.Capture = window;
+    if (TWindow* taking = Windows().Find(window)) taking->CaptureChanged(true);
 }
 
 int ShowCursor(bool show) {
     int& count = State().Count;
     count += show ? 1 : -1;
-    x11::RefreshCursors();
+    RefreshCursors();
     return count;
 }
 
 void SetCursorShape(CursorShape shape) {
     State().Shape = shape;
-    x11::RefreshCursors();
+    RefreshCursors();
 }
 
 }  // namespace platform

@@ -34,7 +34,7 @@ TGtkPeer& PeerOf(PeerHandle peer) {
     return found->second;
 }
 
-PeerHandle HandleOf(gpointer data) { return static_cast<PeerHandle>(reinterpret_cast<uintptr_t>(data)); }
+using gtk::HandleOf;
 
 void PostPeer(EventKind kind, PeerHandle handle) {
     auto found = Peers().find(handle);

@@ -15,8 +15,9 @@
 namespace platform {
 namespace {
 
-struct TWaitState {
-    std::optional<int32_t> WatchedHost;
+struct TLoopState {
+    TMessageQueue Queue;
+    std::optional<NativeWindowId> WatchedHost;
     uint64_t NextHostCheck = 0;
 };
 
@@ -24,8 +25,8 @@ struct TWaitState {
 // soon enough for a preview whose dialog has gone.
 constexpr uint64_t kHostCheckMs = 500;
 
-TWaitState& State() {
-    static TWaitState state;
+TLoopState& State() {
+    static TLoopState state;
     return state;
 }
 
@@ -38,7 +39,7 @@ int Timeout(uint64_t now) {
 }
 
 void CheckWatchedHost(uint64_t now) {
-    TWaitState& state = State();
+    TLoopState& state = State();
     if (!state.WatchedHost || now < state.NextHostCheck) return;
     state.NextHostCheck = now + kHostCheckMs;
     if (ForeignWindowExists(*state.WatchedHost)) return;
@@ -48,10 +49,7 @@ void CheckWatchedHost(uint64_t now) {
 
 }  // namespace
 
-TMessageQueue& EventQueue() {
-    static TMessageQueue queue;
-    return queue;
-}
+TMessageQueue& EventQueue() { return State().Queue; }
 
 uint64_t QueueTicks() {
     using namespace std::chrono;
@@ -68,8 +66,8 @@ void CloseEveryWindow() {
     for (WindowHandle handle : Windows().Handles()) Post(EventKind::CloseRequest, handle);
 }
 
-void CloseWhenForeignWindowGoes(int32_t handle) {
-    State().WatchedHost = handle;
+void CloseWhenForeignWindowGoes(NativeWindowId window) {
+    State().WatchedHost = window;
     State().NextHostCheck = QueueTicks() + kHostCheckMs;
 }
 

@@ -19,10 +19,10 @@ char TypedChar(const GdkEventKey& key) {
 gboolean KeyPressed(GtkWidget*, GdkEventKey* key, gpointer data) {
     return Guarded(
         [&] {
-            const auto window = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+            const WindowHandle window = HandleOf(data);
             Event down;
             down.Key = VirtualKeyOfKeysym(key->keyval);
-            down.Shift = ShiftOfState(key->state);
+            down.Modifiers = ModifiersOfState(key->state);
             Post(EventKind::KeyDown, window, down);
             if (const char typed = TypedChar(*key); typed != 0) {
                 Event character;

@@ -19,6 +19,9 @@ struct TDialogWindow {
 
 TDialogWindow& FindWindow(WindowHandle window);
 
+// A window's or a control's handle, as GTK hands it back to a callback.
+inline uintptr_t HandleOf(gpointer data) { return reinterpret_cast<uintptr_t>(data); }
+
 using platform::Post;
 
 // Keeps an exception raised inside a GTK callback until the loop is back in

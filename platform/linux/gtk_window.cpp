@@ -30,8 +30,6 @@ void EnsureGtk() {
     ready = true;
 }
 
-WindowHandle HandleOf(gpointer data) { return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)); }
-
 // Posts the event for the window and answers GTK with the handled flag.
 gboolean PostFor(gpointer window, EventKind kind, gboolean handled) {
     return Guarded(
@@ -63,6 +61,8 @@ public:
     }
 
     TDialogWindow& Dialog() { return FDialog; }
+
+    WindowKind Kind() const override { return WindowKind::Gtk; }
 
     void SetBounds(const TRect& bounds) override {
         gtk_widget_set_size_request(FDialog.Fixed, std::max(1, bounds.Right - bounds.Left),
@@ -96,7 +96,7 @@ bool HasWindows() { return WindowCount() > 0; }
 
 WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
     EnsureGtk();
-    const WindowHandle handle = NewWindowHandle();
+    const WindowHandle handle = Windows().NewHandle();
     TDialogWindow dialog;
     dialog.Window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(dialog.Window), caption.c_str());

@@ -50,7 +50,7 @@ uint16_t VirtualKeyOfKeysym(uint32_t keysym) {
     return found != std::end(kNamedKeys) ? found->Key : kUnnamedKey;
 }
 
-unsigned ShiftOfState(unsigned state) {
+unsigned ModifiersOfState(unsigned state) {
     return ModifierBits((state & ShiftMask) != 0, (state & Mod1Mask) != 0, (state & ControlMask) != 0);
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 uint16_t VirtualKeyOfKeysym(uint32_t keysym);
 
 // X's modifier state; GDK's masks are the same bits.
-unsigned ShiftOfState(unsigned state);
+unsigned ModifiersOfState(unsigned state);
 
 // The character a key types, as the classic keyboard gives it: control letters
 // as codes 1 to 26, 0 for keys that type nothing (Delete among them).

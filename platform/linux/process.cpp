@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "base/executable_title.h"
 #include "platform/Platform.h"
 #include "platform/linux/instance_lock.h"
 #include "platform/linux/process.h"
@@ -22,10 +23,7 @@ std::string ExecutablePath() {
     return path;
 }
 
-std::string ExecutableName() {
-    const std::string path = ExecutablePath();
-    return path.substr(path.rfind(kPathDelimiter) + 1);
-}
+std::string ExecutableName() { return std::string(FileNameOfPath(ExecutablePath(), kPathDelimiter)); }
 
 std::vector<std::string> CommandLineArguments() {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);

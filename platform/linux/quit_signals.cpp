@@ -9,8 +9,15 @@
 namespace platform {
 namespace {
 
-int gDescriptor = -1;
-int gReceived = 0;  // the last quit signal read
+struct TQuitSignalsState {
+    int Descriptor = -1;
+    int Received = 0;  // the last quit signal read
+};
+
+TQuitSignalsState& State() {
+    static TQuitSignalsState state;
+    return state;
+}
 
 }  // namespace
 
@@ -21,31 +28,32 @@ void PrepareProcess() {
     sigemptyset(&quit);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quit, signal);
     sigprocmask(SIG_BLOCK, &quit, nullptr);
-    gDescriptor = signalfd(-1, &quit, SFD_NONBLOCK | SFD_CLOEXEC);
+    State().Descriptor = signalfd(-1, &quit, SFD_NONBLOCK | SFD_CLOEXEC);
     // Without the descriptor the signals keep their default: they end the process.
-    if (gDescriptor < 0) sigprocmask(SIG_UNBLOCK, &quit, nullptr);
+    if (State().Descriptor < 0) sigprocmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
-int QuitSignalDescriptor() { return gDescriptor; }
+int QuitSignalDescriptor() { return State().Descriptor; }
 
 bool TakeQuitSignals() {
     signalfd_siginfo info[4];
     bool came = false;
-    for (ssize_t length; (length = read(gDescriptor, info, sizeof info)) > 0; came = true)
-        gReceived = static_cast<int>(info[length / sizeof info[0] - 1].ssi_signo);
+    for (ssize_t length; (length = read(State().Descriptor, info, sizeof info)) > 0; came = true)
+        State().Received = static_cast<int>(info[length / sizeof info[0] - 1].ssi_signo);
     return came;
 }
 
 // Raised again with its default action, now that the windows are closed: the
 // process ends as killed by it.
 void EndByQuitSignal() {
-    if (gReceived == 0) return;
-    signal(gReceived, SIG_DFL);
-    raise(gReceived);
-    sigset_t received;
-    sigemptyset(&received);
-    sigaddset(&received, gReceived);
-    sigprocmask(SIG_UNBLOCK, &received, nullptr);
+    const int received = State().Received;
+    if (received == 0) return;
+    signal(received, SIG_DFL);
+    raise(received);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, received);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace platform

@@ -5,29 +5,25 @@
 #include <span>
 #include <vector>
 
+#include "platform/linux/display_back_end.h"
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_sources.h"
 #include "platform/linux/gtk_window.h"
 #include "platform/linux/quit_signals.h"
-#include "platform/linux/x11_display.h"
-#include "platform/linux/x11_window.h"
 
 namespace platform {
 
 void WaitForSources(int timeoutMs) {
     static std::vector<pollfd> fds;
     fds.clear();
-    // The flush may read what the server sent, and a reply read on the way
-    // may have brought events along: those wait in Xlib's queue, not on the
-    // connection.
-    x11::FlushPuts();
-    if (x11::TranslateEvents(false)) timeoutMs = 0;
-    fds.push_back({XConnectionDescriptor(), POLLIN, 0});
+    TDisplayBackEnd& display = DisplayBackEnd();
+    if (display.Flush()) timeoutMs = 0;
+    fds.push_back({display.Descriptor(), POLLIN, 0});
     fds.push_back({QuitSignalDescriptor(), POLLIN, 0});
     const bool withGtk = gtk::HasWindows();
     if (withGtk) timeoutMs = gtk::PrepareSources(fds, timeoutMs);
     poll(fds.data(), fds.size(), timeoutMs);
-    if (fds[0].revents != 0) x11::TranslateEvents(true);
+    if (fds[0].revents != 0) display.ReadEvents();
     if (fds[1].revents != 0 && TakeQuitSignals()) CloseEveryWindow();
     if (withGtk) gtk::DispatchSources(std::span(fds).subspan(2));
 }

@@ -4,19 +4,16 @@
 
 namespace platform {
 
-WindowHandle NewWindowHandle() {
-    static WindowHandle next = 1;
-    return next++;
-}
+WindowHandle TWindowRegistry::NewHandle() { return FWindows.Add(); }
 
 TWindow& TWindowRegistry::Add(WindowHandle handle, std::unique_ptr<TWindow> window) {
-    if (FWindows.size() < handle) FWindows.resize(handle);
-    return *(FWindows[handle - 1] = std::move(window));
+    TWindow& added = *window;
+    FWindows.Put(handle, std::move(window));
+    ++FOpen[static_cast<size_t>(added.Kind())];
+    return added;
 }
 
-TWindow* TWindowRegistry::Find(WindowHandle handle) const {
-    return handle >= 1 && handle <= FWindows.size() ? FWindows[handle - 1].get() : nullptr;
-}
+TWindow* TWindowRegistry::Find(WindowHandle handle) const { return FWindows.Find(handle); }
 
 TWindow& TWindowRegistry::Get(WindowHandle handle) const {
     TWindow* window = Find(handle);
@@ -25,17 +22,15 @@ TWindow& TWindowRegistry::Get(WindowHandle handle) const {
 }
 
 bool TWindowRegistry::Remove(WindowHandle handle) {
-    if (Find(handle) == nullptr) return false;
-    FWindows[handle - 1].reset();
-    return true;
+    const TWindow* window = Find(handle);
+    if (window == nullptr) return false;
+    --FOpen[static_cast<size_t>(window->Kind())];
+    return FWindows.Remove(handle);
 }
 
-std::vector<WindowHandle> TWindowRegistry::Handles() const {
-    std::vector<WindowHandle> handles;
-    for (size_t slot = 0; slot < FWindows.size(); ++slot)
-        if (FWindows[slot]) handles.push_back(slot + 1);
-    return handles;
-}
+bool TWindowRegistry::Has(WindowKind kind) const { return FOpen[static_cast<size_t>(kind)] > 0; }
+
+std::vector<WindowHandle> TWindowRegistry::Handles() const { return FWindows.Numbers(); }
 
 // Never destroyed: windows still open at exit go with the process, not through
 // toolkits that may have shut down before the static destructors run.

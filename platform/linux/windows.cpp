@@ -1,34 +1,47 @@
 // The platform's window calls, whichever kind of window a handle names.
 
 #include "platform/Platform.h"
+#include "platform/linux/cursor.h"
+#include "platform/linux/display_back_end.h"
 #include "platform/linux/events.h"
 #include "platform/linux/gtk_window.h"
 #include "platform/linux/window_registry.h"
-#include "platform/linux/x11_foreign_window.h"
-#include "platform/linux/x11_window.h"
 
 namespace platform {
 
+TPoint PrimaryScreenSize() { return DisplayBackEnd().ScreenSize(); }
+
 // A dialog holds native controls, which GTK has; the saver's borderless
-// windows are drawn with Xlib, into a window of another program when the
-// display mode chose one.
-WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
+// windows are the display back end's.
+WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption,
+                                  WindowLayer layer) {
     if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
-    if (const WindowHandle adopted = x11::AdoptChosenWindow(); adopted != 0) return adopted;
-    return x11::CreateWindow(bounds, caption);
+    return DisplayBackEnd().CreateWindow(bounds, caption, layer);
 }
 
+// The window goes from the screen first; one no longer there holds no capture.
 void DestroyTopLevelWindow(WindowHandle window) {
-    if (Windows().Remove(window)) EventQueue().ForgetWindow(window);
+    if (!Windows().Remove(window)) return;
+    EventQueue().ForgetWindow(window);
+    if (MouseCapture() == window) SetMouseCapture(0);
 }
 
 void SetWindowBounds(WindowHandle window, const TRect& bounds) { Windows().Get(window).SetBounds(bounds); }
 
 void SetWindowVisible(WindowHandle window, bool visible) { Windows().Get(window).SetVisible(visible); }
 
-// There is no separate taskbar window here: the saver's own is kept off it.
-uintptr_t ApplicationWindowHandle() { return 0; }
+void ShowWindowInactive(WindowHandle window) { Windows().Get(window).ShowInactive(); }
 
-void HideWindowByHandle(uintptr_t) {}
+std::vector<TMonitor> Monitors() { return DisplayBackEnd().Monitors(); }
+
+// Nothing here scales a program's windows behind its back.
+void UsePhysicalPixels() {}
+
+// There is no separate taskbar window here: the saver's own is kept off it.
+NativeWindowId ApplicationWindowHandle() { return 0; }
+
+void HideWindowByHandle(NativeWindowId) {}
+
+void Beep() { DisplayBackEnd().Beep(); }
 
 }  // namespace platform

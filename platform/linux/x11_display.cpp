@@ -1,6 +1,5 @@
 // The process's Xlib connection; the rectangle of another program's window
-// (the preview host), whether it is still there; the screen's size and the
-// default beep.
+// (the preview host) and whether it is still there.
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
@@ -13,31 +12,34 @@
 namespace platform {
 namespace {
 
-Display* gDisplay = nullptr;
-XErrorHandler gOtherHandler = nullptr;
-int gRefusal = Success;
-void (*gGoneHandler)(unsigned long window) = nullptr;
+struct TConnectionState {
+    bool Opened = false;  // tried: a display that did not open is not tried again
+    Display* Connection = nullptr;
+    XErrorHandler OtherHandler = nullptr;
+    int Refusal = Success;
+    void (*GoneHandler)(unsigned long window) = nullptr;
+};
+
+TConnectionState& State() {
+    static TConnectionState state;
+    return state;
+}
 
 // Another connection's errors (GDK's) go to the handler that was there before.
 int NoteError(Display* display, XErrorEvent* error) {
-    if (display != gDisplay) return gOtherHandler != nullptr ? gOtherHandler(display, error) : 0;
-    gRefusal = error->error_code;
+    TConnectionState& state = State();
+    if (display != state.Connection) return state.OtherHandler != nullptr ? state.OtherHandler(display, error) : 0;
+    state.Refusal = error->error_code;
     const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (gone && gGoneHandler != nullptr) gGoneHandler(error->resourceid);
+    if (gone && state.GoneHandler != nullptr) state.GoneHandler(error->resourceid);
     return 0;
 }
 
-Display* OpenDisplay() {
-    gDisplay = XOpenDisplay(nullptr);
-    if (gDisplay != nullptr) gOtherHandler = XSetErrorHandler(NoteError);
-    return gDisplay;
-}
-
 // The attributes and root position of a window; false when it names none.
-bool QueryWindow(int32_t handle, XWindowAttributes& attributes, int& x, int& y) {
+bool QueryWindow(NativeWindowId id, XWindowAttributes& attributes, int& x, int& y) {
     Display* display = XConnection();
-    if (display == nullptr || handle == 0) return false;
-    const Window window = static_cast<Window>(static_cast<uint32_t>(handle));
+    if (display == nullptr || id == 0) return false;
+    const Window window = static_cast<Window>(id);
     Window child = 0;
     return XGetWindowAttributes(display, window, &attributes) != 0 &&
            XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
@@ -52,8 +54,13 @@ std::string DisplayFailureText() {
 }
 
 _XDisplay* XConnection() {
-    static Display* display = OpenDisplay();
-    return display;
+    TConnectionState& state = State();
+    if (!state.Opened) {
+        state.Opened = true;
+        state.Connection = XOpenDisplay(nullptr);
+        if (state.Connection != nullptr) state.OtherHandler = XSetErrorHandler(NoteError);
+    }
+    return state.Connection;
 }
 
 _XDisplay& RequireDisplay() {
@@ -62,49 +69,38 @@ _XDisplay& RequireDisplay() {
     return *display;
 }
 
-int XConnectionDescriptor() { return gDisplay != nullptr ? ConnectionNumber(gDisplay) : -1; }
+int XConnectionDescriptor() {
+    const Display* display = State().Connection;
+    return display != nullptr ? ConnectionNumber(display) : -1;
+}
 
 // GDK, once it starts, puts its own handler first, which drops our errors
 // unseen: the watch puts ours back in front, and ours hands GDK's errors on.
 void WatchRequests() {
-    gRefusal = Success;
-    if (XErrorHandler previous = XSetErrorHandler(NoteError); previous != NoteError) gOtherHandler = previous;
+    State().Refusal = Success;
+    if (XErrorHandler previous = XSetErrorHandler(NoteError); previous != NoteError) State().OtherHandler = previous;
 }
 
 bool RequestsSucceeded() {
-    XSync(gDisplay, False);
-    return gRefusal == Success;
+    XSync(State().Connection, False);
+    return State().Refusal == Success;
 }
 
-void OnWindowGone(void (*handler)(unsigned long window)) { gGoneHandler = handler; }
+void OnWindowGone(void (*handler)(unsigned long window)) { State().GoneHandler = handler; }
 
-bool ForeignWindowExists(int32_t handle) {
+bool ForeignWindowExists(NativeWindowId window) {
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    return QueryWindow(handle, attributes, x, y);
+    return QueryWindow(window, attributes, x, y);
 }
 
-bool ForeignWindowRect(int32_t handle, TRect& rect) {
+std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
     RequireDisplay();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    if (!QueryWindow(handle, attributes, x, y)) return false;
-    rect = {x - attributes.border_width, y - attributes.border_width, x + attributes.width + attributes.border_width,
-            y + attributes.height + attributes.border_width};
-    return true;
-}
-
-// The whole root window: on several monitors, all of them.
-TPoint PrimaryScreenSize() {
-    Display& display = RequireDisplay();
-    return {DisplayWidth(&display, DefaultScreen(&display)), DisplayHeight(&display, DefaultScreen(&display))};
-}
-
-void Beep() {
-    if (Display* display = XConnection()) {
-        XBell(display, 0);
-        XFlush(display);
-    }
+    if (!QueryWindow(window, attributes, x, y)) return std::nullopt;
+    return TRect{x - attributes.border_width, y - attributes.border_width,
+                 x + attributes.width + attributes.border_width, y + attributes.height + attributes.border_width};
 }
 
 }  // namespace platform

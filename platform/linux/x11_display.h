@@ -5,8 +5,9 @@
 // here: its macros (None, Status) would clash with the names of whoever
 // includes this.
 
-#include <cstdint>
 #include <string>
+
+#include "platform/Platform.h"
 
 struct _XDisplay;
 
@@ -38,6 +39,6 @@ bool RequestsSucceeded();
 void OnWindowGone(void (*handler)(unsigned long window));
 
 // Whether an X11 window id names a window on the display now.
-bool ForeignWindowExists(int32_t handle);
+bool ForeignWindowExists(NativeWindowId window);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/linux/events.h"
-#include "platform/linux/window_registry.h"
+#include "platform/linux/x11_back_end.h"
 #include "platform/linux/x11_display.h"
 // Xlib last: its macros (None) would clash with the names above.
 #include "platform/linux/x11_image.h"
@@ -23,29 +23,31 @@ struct TChosenWindow {
     int Height;
 };
 
-std::optional<TChosenWindow> gChosen;
+struct TForeignWindowState {
+    std::optional<TChosenWindow> Chosen;  // until the next borderless window adopts it
+    WindowHandle Adopted = 0;             // 0 while there is none
+};
 
-class TForeignWindow final : public TWindow {
+TForeignWindowState& State() {
+    static TForeignWindowState state;
+    return state;
+}
+
+class TForeignWindow final : public TX11Window {
 public:
     TForeignWindow(Display& display, WindowHandle handle, const TChosenWindow& chosen)
-        : FDisplay(display), FHandle(handle), FWindow(chosen.XWindow), FWidth(chosen.Width), FHeight(chosen.Height),
-          FImage(display) {
+        : TX11Window(handle), FDisplay(display), FWindow(chosen.XWindow), FWidth(chosen.Width),
+          FHeight(chosen.Height), FImage(display) {
         FImage.SetSize(FWidth, FHeight);
-        Live() = this;
+        KnownAs(FWindow);
+        State().Adopted = handle;
         OnWindowGone(NoteGone);
     }
 
     ~TForeignWindow() override {
         OnWindowGone(nullptr);
-        Live() = nullptr;
+        State().Adopted = 0;
     }
-
-    static TForeignWindow*& Live() {
-        static TForeignWindow* window = nullptr;
-        return window;
-    }
-
-    Window XWindow() const { return FWindow; }
 
     // Its owner's to place.
     void SetBounds(const TRect&) override {}
@@ -64,12 +66,9 @@ public:
         XFlush(&FDisplay);
     }
 
-    void Translate(const XEvent& event) {
+    void Translate(XEvent& event) override {
         switch (event.type) {
-        case Expose: {
-            const XExposeEvent& area = event.xexpose;
-            return EventQueue().Invalidate(FHandle, {area.x, area.y, area.x + area.width, area.y + area.height});
-        }
+        case Expose: return Exposed(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
         case ConfigureNotify: return Reconfigured(event.xconfigure);
         case DestroyNotify: return Gone();
         default: return;
@@ -78,7 +77,8 @@ public:
 
 private:
     static void NoteGone(unsigned long window) {
-        if (Live() != nullptr && Live()->FWindow == window) Live()->Gone();
+        auto* adopted = static_cast<TForeignWindow*>(Windows().Find(State().Adopted));
+        if (adopted != nullptr && adopted->FWindow == window) adopted->Gone();
     }
 
     void Gone() {
@@ -92,15 +92,10 @@ private:
         FWidth = configure.width;
         FHeight = configure.height;
         FImage.SetSize(FWidth, FHeight);
-        Event resize;
-        resize.SizeType = 0;
-        resize.Width = FWidth;
-        resize.Height = FHeight;
-        Post(EventKind::Resize, FHandle, resize);
+        Resized(FWidth, FHeight);
     }
 
     Display& FDisplay;
-    WindowHandle FHandle;
     Window FWindow;
     int FWidth;
     int FHeight;
@@ -119,16 +114,12 @@ bool TakesOurPixels(Display& display, const XWindowAttributes& attributes) {
 }  // namespace
 
 WindowHandle AdoptChosenWindow() {
-    if (!gChosen) return 0;
-    const WindowHandle handle = NewWindowHandle();
-    Windows().Add(handle, std::make_unique<TForeignWindow>(RequireDisplay(), handle, *gChosen));
-    gChosen.reset();
+    std::optional<TChosenWindow>& chosen = State().Chosen;
+    if (!chosen) return 0;
+    const WindowHandle handle = Windows().NewHandle();
+    Windows().Add(handle, std::make_unique<TForeignWindow>(RequireDisplay(), handle, *chosen));
+    chosen.reset();
     return handle;
-}
-
-void TranslateForeignEvent(XEvent& event) {
-    TForeignWindow* window = TForeignWindow::Live();
-    if (window != nullptr && window->XWindow() == event.xany.window) window->Translate(event);
 }
 
 }  // namespace platform::x11
@@ -136,9 +127,9 @@ void TranslateForeignEvent(XEvent& event) {
 namespace platform {
 
 // Selected before its size is read, so that no later change goes unseen.
-std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
+std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
     Display& display = RequireDisplay();
-    const Window target = window != 0 ? Window{window} : DefaultRootWindow(&display);
+    const Window target = window != 0 ? static_cast<Window>(window) : DefaultRootWindow(&display);
     WatchRequests();
     XSelectInput(&display, target, StructureNotifyMask | ExposureMask);
     XWindowAttributes attributes{};
@@ -149,7 +140,7 @@ std::optional<TPoint> DrawIntoForeignWindow(uint32_t window) {
         std::snprintf(text, sizeof text, "window 0x%lx shows no 24-bit colour", target);
         throw EDisplayUnavailable(text);
     }
-    x11::gChosen = x11::TChosenWindow{target, attributes.width, attributes.height};
+    x11::State().Chosen = x11::TChosenWindow{target, attributes.width, attributes.height};
     return TPoint{attributes.width, attributes.height};
 }
 

@@ -16,12 +16,13 @@ namespace {
 
 enum TAtom {
     kProtocols, kDeleteWindow, kPid, kName, kUtf8String, kIcon, kState, kFullScreen, kSkipTaskbar, kMotifHints,
-    kAtomCount
+    kFullScreenMonitors, kAtomCount
 };
 
 constexpr const char* kAtomNames[kAtomCount] = {
     "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_ICON",
     "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR", "_MOTIF_WM_HINTS",
+    "_NET_WM_FULLSCREEN_MONITORS",
 };
 
 // All of them in one round trip, the first time one is needed.
@@ -67,6 +68,21 @@ void WriteNames(Display& display, Window window, const std::string& caption) {
     WriteLongs(display, window, AtomOf(display, kPid), XA_CARDINAL, {static_cast<long>(getpid())});
 }
 
+// A request comes from an application, not from a pager.
+constexpr long kFromApplication = 1;
+
+// A client message to the root window, as a window manager expects requests.
+void SendRequest(Display& display, Window window, Atom type, const std::array<long, 5>& data) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = type;
+    request.xclient.format = 32;
+    for (size_t i = 0; i < data.size(); ++i) request.xclient.data.l[i] = data[i];
+    XSendEvent(&display, DefaultRootWindow(&display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+}
+
 }  // namespace
 
 void WriteWindowHints(Display& display, Window window, const std::string& caption) {
@@ -80,24 +96,16 @@ void WriteWindowHints(Display& display, Window window, const std::string& captio
     WriteIcon(display, window);
 }
 
-void WriteFullScreen(Display& display, Window window, bool fullScreen, bool mapped) {
-    if (!mapped) {
-        std::vector<long> state{static_cast<long>(AtomOf(display, kSkipTaskbar))};
-        if (fullScreen) state.push_back(static_cast<long>(AtomOf(display, kFullScreen)));
-        WriteLongs(display, window, AtomOf(display, kState), XA_ATOM, state);
-        return;
-    }
-    constexpr long kRemove = 0, kAdd = 1, kFromApplication = 1;
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = AtomOf(display, kState);
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = fullScreen ? kAdd : kRemove;
-    request.xclient.data.l[1] = static_cast<long>(AtomOf(display, kFullScreen));
-    request.xclient.data.l[3] = kFromApplication;
-    XSendEvent(&display, DefaultRootWindow(&display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
+void WriteFullScreen(Display& display, Window window, bool fullScreen) {
+    std::vector<long> state{static_cast<long>(AtomOf(display, kSkipTaskbar))};
+    if (fullScreen) state.push_back(static_cast<long>(AtomOf(display, kFullScreen)));
+    WriteLongs(display, window, AtomOf(display, kState), XA_ATOM, state);
+}
+
+void WriteFullScreenMonitor(Display& display, Window window, int monitor) {
+    // Top, bottom, left and right edges all on the one monitor.
+    SendRequest(display, window, AtomOf(display, kFullScreenMonitors),
+                {monitor, monitor, monitor, monitor, kFromApplication});
 }
 
 bool IsDeleteRequest(Display& display, const XClientMessageEvent& message) {

@@ -13,10 +13,13 @@ namespace platform::x11 {
 // Before the window is first mapped.
 void WriteWindowHints(Display& display, Window window, const std::string& caption);
 
-// A window manager puts a full-screen window above its panels. A mapped window
-// asks the window manager; an unmapped one says so in its state, which the
-// window manager reads when it maps it.
-void WriteFullScreen(Display& display, Window window, bool fullScreen, bool mapped);
+// A window manager puts a full-screen window above its panels. Before the
+// window is first mapped: the window manager reads its state as it maps it.
+void WriteFullScreen(Display& display, Window window, bool fullScreen);
+
+// Asks a window manager for full screen on that monitor alone (its Xinerama
+// index), once the window is mapped.
+void WriteFullScreenMonitor(Display& display, Window window, int monitor);
 
 // The client message a window manager sends for a close request.
 bool IsDeleteRequest(Display& display, const XClientMessageEvent& message);

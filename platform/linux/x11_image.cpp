@@ -16,7 +16,10 @@ namespace {
 
 // A server that refused one segment (a remote display that names the
 // extension all the same) is sent every later image in the requests.
-bool gSharingRefused = false;
+bool& SharingRefused() {
+    static bool refused = false;
+    return refused;
+}
 
 constexpr const char* kNoRgbWords = "the display shows no 24-bit colour";
 
@@ -53,7 +56,7 @@ void TX11Image::SetSize(int32_t width, int32_t height) {
 }
 
 bool TX11Image::AttachShared(int32_t width, int32_t height) {
-    if (gSharingRefused || !XShmQueryExtension(&FDisplay)) return false;
+    if (SharingRefused() || !XShmQueryExtension(&FDisplay)) return false;
     XImage* image = XShmCreateImage(&FDisplay, &FVisual, ScreenDepth(FDisplay), ZPixmap, nullptr, &FSegment,
                                     static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (image == nullptr) return false;
@@ -67,7 +70,7 @@ bool TX11Image::AttachShared(int32_t width, int32_t height) {
         WatchRequests();
         XShmAttach(&FDisplay, &FSegment);
         attached = RequestsSucceeded();
-        gSharingRefused = !attached;
+        SharingRefused() = !attached;
     }
     // Both sides hold it now: marked for removal, it goes with the last of
     // them, even when the program crashes.

@@ -57,6 +57,13 @@ std::vector<TMonitor> ListMonitors(Display& display) {
     return monitors;
 }
 
+std::optional<int> XineramaIndexOf(Display& display, const TRect& bounds) {
+    const std::vector<TRect> screens = XineramaMonitors(display).Bounds;
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (screens[i] == bounds) return static_cast<int>(i);
+    return std::nullopt;
+}
+
 void WatchMonitorChanges(Display& display) {
     int eventBase = 0, errorBase = 0;
     if (XRRQueryExtension(&display, &eventBase, &errorBase))

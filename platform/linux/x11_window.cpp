@@ -1,4 +1,4 @@
-// The saver's windows on Xlib. A window's client area is an image in our
+// The saver's own windows on Xlib. A window's client area is an image in our
 // memory (x11_image.h), put on the window a rectangle at a time with no round
 // trip to the server.
 
@@ -6,14 +6,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "platform/linux/cursor.h"
 #include "platform/linux/events.h"
 #include "platform/linux/keysyms.h"
-#include "platform/linux/window_registry.h"
+#include "platform/linux/x11_back_end.h"
 #include "platform/linux/x11_display.h"
-#include "platform/linux/x11_foreign_window.h"
+#include "platform/linux/x11_monitors.h"
 // Xlib last: its macros (None) would clash with the names above.
 #include "platform/linux/x11_hints.h"
 #include "platform/linux/x11_image.h"
@@ -27,12 +27,22 @@ namespace {
 constexpr long kEventMask = KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                             EnterWindowMask | ExposureMask | StructureNotifyMask | FocusChangeMask;
 
-WindowHandle gActive = 0;
-bool gPutsPending = false;
+struct TOwnWindowsState {
+    WindowHandle Active = 0;  // the one with the input focus; 0 for none
+    // Made with the first window.
+    Cursor Blank = 0;
+    Cursor Arrow = 0;
+    Cursor Watch = 0;
+};
+
+TOwnWindowsState& State() {
+    static TOwnWindowsState state;
+    return state;
+}
 
 void Activate(WindowHandle window) {
-    if (gActive == window) return;
-    gActive = window;
+    if (State().Active == window) return;
+    State().Active = window;
     Post(EventKind::Activate, window);
 }
 
@@ -46,11 +56,14 @@ Cursor BlankCursor(Display& display) {
 }
 
 Cursor CursorOfTheMoment(Display& display) {
-    static const Cursor blank = BlankCursor(display);
-    static const Cursor arrow = XCreateFontCursor(&display, XC_left_ptr);
-    static const Cursor watch = XCreateFontCursor(&display, XC_watch);
-    if (!CursorShown()) return blank;
-    return HourGlassCursor() ? watch : arrow;
+    TOwnWindowsState& state = State();
+    if (state.Blank == 0) {
+        state.Blank = BlankCursor(display);
+        state.Arrow = XCreateFontCursor(&display, XC_left_ptr);
+        state.Watch = XCreateFontCursor(&display, XC_watch);
+    }
+    if (!CursorShown()) return state.Blank;
+    return HourGlassCursor() ? state.Watch : state.Arrow;
 }
 
 MouseButton ButtonOf(unsigned button) {
@@ -64,10 +77,12 @@ bool Passing(const XFocusChangeEvent& focus) {
     return focus.mode == NotifyGrab || focus.mode == NotifyUngrab || focus.detail == NotifyPointer;
 }
 
-class TX11Window final : public TWindow {
+class TOwnWindow final : public TX11Window {
 public:
-    TX11Window(Display& display, WindowHandle handle, const TRect& bounds, const std::string& caption)
-        : FDisplay(display), FHandle(handle), FBounds(bounds), FImage(display) {
+    TOwnWindow(Display& display, WindowHandle handle, const TRect& bounds, const std::string& caption,
+               WindowLayer layer)
+        : TX11Window(handle), FDisplay(display), FBounds(bounds), FImage(display),
+          FFullScreen(layer == WindowLayer::FullScreen) {
         FImage.SetSize(static_cast<int32_t>(Width()), static_cast<int32_t>(Height()));
         XSetWindowAttributes attributes{};
         attributes.background_pixel = BlackPixel(&display, DefaultScreen(&display));
@@ -77,29 +92,19 @@ public:
                                 CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask | CWCursor,
                                 &attributes);
         WriteWindowHints(display, FWindow, caption);
-        FFullScreen = CoversScreen();
-        WriteFullScreen(display, FWindow, FFullScreen, false);
-        Live().push_back(this);
+        WriteFullScreen(display, FWindow, FFullScreen);
+        KnownAs(FWindow);
     }
 
-    ~TX11Window() override {
-        // Off the screen before anything else: what follows takes its time.
+    // Off the screen before anything else: what follows takes its time. A
+    // window no longer viewable loses the pointer grab with it.
+    ~TOwnWindow() override {
         XUnmapWindow(&FDisplay, FWindow);
         XFlush(&FDisplay);
-        if (MouseCapture() == FHandle) SetMouseCapture(0);
-        std::erase(Live(), this);
-        if (gActive == FHandle) gActive = 0;
+        if (State().Active == FHandle) State().Active = 0;
         XDestroyWindow(&FDisplay, FWindow);
         XFlush(&FDisplay);
     }
-
-    static std::vector<TX11Window*>& Live() {
-        static std::vector<TX11Window*> windows;
-        return windows;
-    }
-
-    WindowHandle Handle() const { return FHandle; }
-    Window XWindow() const { return FWindow; }
 
     void SetBounds(const TRect& bounds) override {
         const bool resized = bounds.Right - bounds.Left != FBounds.Right - FBounds.Left ||
@@ -107,10 +112,6 @@ public:
         FBounds = bounds;
         XMoveResizeWindow(&FDisplay, FWindow, bounds.Left, bounds.Top, Width(), Height());
         if (resized) FImage.SetSize(static_cast<int32_t>(Width()), static_cast<int32_t>(Height()));
-        if (CoversScreen() != FFullScreen) {
-            FFullScreen = !FFullScreen;
-            WriteFullScreen(FDisplay, FWindow, FFullScreen, FShown);
-        }
         XFlush(&FDisplay);
     }
 
@@ -125,25 +126,41 @@ public:
         if (visible) Activate(FHandle);
     }
 
+    // Another monitor's part of the full-screen saver: no window manager
+    // places it, and it never takes the focus, which stays with the primary.
+    void ShowInactive() override {
+        FShown = true;
+        FSecondary = true;
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        XChangeWindowAttributes(&FDisplay, FWindow, CWOverrideRedirect, &attributes);
+        XMapRaised(&FDisplay, FWindow);
+        XFlush(&FDisplay);
+    }
+
     TSurface Surface() override { return FImage.Surface(); }
 
     void Present(const TRect& area) override {
         FImage.Put(FWindow, area);
-        gPutsPending = true;
+        X11BackEnd().NotePut();
     }
 
-    // A smaller window (a preview inside another program's dialog) leaves the
-    // pointer to the others: there a capture only steers our own windows'
-    // events, as X's implicit grab keeps a pressed button's.
-    void GrabPointer() {
-        if (!FViewable || !CoversScreen()) return;
-        XGrabPointer(&FDisplay, FWindow, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, 0, 0, CurrentTime);
+    void CaptureChanged(bool captured) override {
+        if (captured) GrabPointer();
+        else XUngrabPointer(&FDisplay, CurrentTime);
+        XFlush(&FDisplay);
     }
 
-    void DefineCursor(Cursor cursor) { XDefineCursor(&FDisplay, FWindow, cursor); }
+    void RefreshCursor() override {
+        XDefineCursor(&FDisplay, FWindow, CursorOfTheMoment(FDisplay));
+        XFlush(&FDisplay);
+    }
 
-    void Translate(XEvent& event) {
+    void MonitorsChanged() override {
+        if (FFullScreen) Post(EventKind::CloseRequest, FHandle);
+    }
+
+    void Translate(XEvent& event) override {
         switch (event.type) {
         case KeyPress: return TranslateKey(event.xkey);
         case ButtonPress:
@@ -161,12 +178,9 @@ public:
             return;
         case FocusOut:
             if (Passing(event.xfocus)) return;
-            if (gActive == FHandle) gActive = 0;
+            if (State().Active == FHandle) State().Active = 0;
             return Post(EventKind::Deactivate, FHandle);
-        case Expose: {
-            const XExposeEvent& area = event.xexpose;
-            return EventQueue().Invalidate(FHandle, {area.x, area.y, area.x + area.width, area.y + area.height});
-        }
+        case Expose: return Exposed(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
         case ConfigureNotify: return Reconfigured(event.xconfigure);
         case MapNotify: return Mapped();
         case UnmapNotify: FViewable = false; return;
@@ -181,18 +195,30 @@ private:
     unsigned Width() const { return static_cast<unsigned>(std::max(1, FBounds.Right - FBounds.Left)); }
     unsigned Height() const { return static_cast<unsigned>(std::max(1, FBounds.Bottom - FBounds.Top)); }
 
-    bool CoversScreen() const {
-        const int screen = DefaultScreen(&FDisplay);
-        return FBounds.Left <= 0 && FBounds.Top <= 0 && FBounds.Right >= DisplayWidth(&FDisplay, screen) &&
-               FBounds.Bottom >= DisplayHeight(&FDisplay, screen);
+    // A window that is not full screen (a preview inside another program's
+    // dialog) leaves the pointer to the others: there a capture only steers
+    // our own windows' events, as X's implicit grab keeps a pressed button's.
+    // A full-screen one holds it over every monitor, so that the events over
+    // the others' windows come here, in this window's coordinates.
+    void GrabPointer() {
+        if (!FViewable || !FFullScreen) return;
+        XGrabPointer(&FDisplay, FWindow, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
+                     GrabModeAsync, 0, 0, CurrentTime);
     }
 
     // Without a window manager nothing else gives the window the focus, and
     // the form would never hear that it is active. Only a viewable window can
-    // take it, or the pointer.
+    // take it, or the pointer. A full-screen one holds the keyboard too, and
+    // asks a window manager for its own monitor.
     void Mapped() {
         FViewable = true;
+        if (FSecondary) return;
         XSetInputFocus(&FDisplay, FWindow, RevertToParent, CurrentTime);
+        if (FFullScreen) {
+            XGrabKeyboard(&FDisplay, FWindow, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+            if (const std::optional<int> monitor = XineramaIndexOf(FDisplay, FBounds))
+                WriteFullScreenMonitor(FDisplay, FWindow, *monitor);
+        }
         if (MouseCapture() == FHandle) GrabPointer();
         XFlush(&FDisplay);
     }
@@ -203,11 +229,7 @@ private:
         FBounds.Right = FBounds.Left + configure.width;
         FBounds.Bottom = FBounds.Top + configure.height;
         FImage.SetSize(configure.width, configure.height);
-        Event resize;
-        resize.SizeType = 0;
-        resize.Width = configure.width;
-        resize.Height = configure.height;
-        Post(EventKind::Resize, FHandle, resize);
+        Resized(configure.width, configure.height);
     }
 
     void TranslateKey(XKeyEvent& key) {
@@ -216,7 +238,7 @@ private:
         const int length = XLookupString(&key, text, sizeof text, &keysym, nullptr);
         Event down;
         down.Key = VirtualKeyOfKeysym(static_cast<uint32_t>(keysym));
-        down.Shift = ShiftOfState(key.state);
+        down.Modifiers = ModifiersOfState(key.state);
         Post(EventKind::KeyDown, FHandle, down);
         const uint32_t latin1 = length == 1 ? static_cast<unsigned char>(text[0]) : 0;
         if (const char typed = ClassicChar(static_cast<uint32_t>(keysym), key.state, latin1); typed != 0) {
@@ -236,7 +258,7 @@ private:
         event.Button = ButtonOf(button.button);
         event.X = button.x;
         event.Y = button.y;
-        event.Shift = ShiftOfState(button.state);
+        event.Modifiers = ModifiersOfState(button.state);
         Post(button.type == ButtonPress ? EventKind::MouseDown : EventKind::MouseUp, MouseTarget(), event);
     }
 
@@ -244,82 +266,35 @@ private:
         Event event;
         event.X = x;
         event.Y = y;
-        event.Shift = ShiftOfState(state);
+        event.Modifiers = ModifiersOfState(state);
         Post(kind, MouseTarget(), event);
     }
 
-    // Mouse events go to the capturing window when there is one.
+    // Mouse events go to the capturing window when there is one. A
+    // secondary's own go to it, in its coordinates: the framework hands them
+    // on to the primary.
     WindowHandle MouseTarget() const {
         const WindowHandle capture = MouseCapture();
-        return capture != 0 ? capture : FHandle;
+        return capture != 0 && !FSecondary ? capture : FHandle;
     }
 
     Display& FDisplay;
-    WindowHandle FHandle;
     TRect FBounds;
     TX11Image FImage;
     Window FWindow = 0;
-    bool FFullScreen = false;
+    const bool FFullScreen;
+    bool FSecondary = false;
     bool FShown = false;
     bool FViewable = false;
 };
 
-TX11Window* WindowOf(Window xwindow) {
-    for (TX11Window* window : TX11Window::Live())
-        if (window->XWindow() == xwindow) return window;
-    return nullptr;
-}
-
-TX11Window* WindowWithHandle(WindowHandle handle) {
-    for (TX11Window* window : TX11Window::Live())
-        if (window->Handle() == handle) return window;
-    return nullptr;
-}
-
 }  // namespace
 
-WindowHandle CreateWindow(const TRect& bounds, const std::string& caption) {
+WindowHandle CreateOwnWindow(const TRect& bounds, const std::string& caption, WindowLayer layer) {
     Display& display = RequireDisplay();
-    const WindowHandle handle = NewWindowHandle();
-    Windows().Add(handle, std::make_unique<TX11Window>(display, handle, bounds, caption));
+    const WindowHandle handle = Windows().NewHandle();
+    Windows().Add(handle, std::make_unique<TOwnWindow>(display, handle, bounds, caption, layer));
     return handle;
-}
-
-void CapturePointer(WindowHandle window) {
-    if (TX11Window::Live().empty()) return;
-    Display* display = XConnection();
-    XUngrabPointer(display, CurrentTime);
-    if (TX11Window* captured = WindowWithHandle(window)) captured->GrabPointer();
-    XFlush(display);
-}
-
-void RefreshCursors() {
-    if (TX11Window::Live().empty()) return;
-    Display* display = XConnection();
-    const Cursor cursor = CursorOfTheMoment(*display);
-    for (TX11Window* window : TX11Window::Live()) window->DefineCursor(cursor);
-    XFlush(display);
-}
-
-void FlushPuts() {
-    if (!gPutsPending) return;
-    gPutsPending = false;
-    XFlush(XConnection());
-}
-
-bool TranslateEvents(bool readConnection) {
-    if (XConnectionDescriptor() < 0) return false;
-    Display* display = XConnection();
-    if (readConnection) XEventsQueued(display, QueuedAfterReading);
-    bool translated = false;
-    while (XEventsQueued(display, QueuedAlready) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (TX11Window* window = WindowOf(event.xany.window)) window->Translate(event);
-        else TranslateForeignEvent(event);
-        translated = true;
-    }
-    return translated;
 }
 
 }  // namespace platform::x11

@@ -1,6 +1,6 @@
 #pragma once
 
-// The saver's windows, drawn with Xlib: one kind of window (window_registry.h).
+// The saver's own windows, drawn with Xlib: the X11 kind (x11_back_end.h).
 
 #include <string>
 
@@ -8,17 +8,8 @@
 
 namespace platform::x11 {
 
-WindowHandle CreateWindow(const TRect& bounds, const std::string& caption);
-
-// Grabs the pointer for that window of ours, or lets it go (0).
-void CapturePointer(WindowHandle window);
-// Shows the cursor of the moment over each of our windows (cursor.h).
-void RefreshCursors();
-
-// Hands the puts waiting in Xlib's buffer to the server.
-void FlushPuts();
-// Translates the events Xlib holds into the framework's; with
-// readConnection, those waiting on the connection too. False when there were none.
-bool TranslateEvents(bool readConnection);
+// A full-screen window holds the pointer and the keyboard while it is shown
+// and active, and closes when the monitors change.
+WindowHandle CreateOwnWindow(const TRect& bounds, const std::string& caption, WindowLayer layer);
 
 }  // namespace platform::x11

@@ -267,15 +267,15 @@ void TypePeerChar(PeerHandle handle, char key) {
 // The edit's own key-down handling, under the modifiers the key came with:
 // the edit reads them from the thread's key state, which holds them for the
 // call (the key may have waited in the framework's queue while they changed).
-void PressPeerKey(PeerHandle handle, uint16_t key, unsigned shift) {
+void PressPeerKey(PeerHandle handle, uint16_t key, unsigned modifiers) {
     const TWinPeer& edit = EditOf(handle);
-    if (!IsPeerEditingKey(key, shift)) return;
+    if (!IsPeerEditingKey(key, modifiers)) return;
     std::array<BYTE, 256> saved{};
     const bool haveState = GetKeyboardState(saved.data()) != FALSE;
     if (haveState) {
         std::array<BYTE, 256> state = saved;
-        state[VK_SHIFT] = (shift & kShiftKey) != 0 ? 0x80 : 0;
-        state[VK_CONTROL] = (shift & kCtrlKey) != 0 ? 0x80 : 0;
+        state[VK_SHIFT] = (modifiers & kShiftKey) != 0 ? 0x80 : 0;
+        state[VK_CONTROL] = (modifiers & kCtrlKey) != 0 ? 0x80 : 0;
         state[VK_MENU] = 0;
         SetKeyboardState(state.data());
     }

@@ -110,9 +110,8 @@ void CALLBACK CheckHost(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-void CloseWhenForeignWindowGoes(int32_t handle) {
-    // Window handles are 32-bit values, sign-extended on 64-bit Windows.
-    gHost = reinterpret_cast<HWND>(static_cast<intptr_t>(handle));
+void CloseWhenForeignWindowGoes(NativeWindowId window) {
+    gHost = reinterpret_cast<HWND>(window);
     if (gCheck == 0) gCheck = SetTimer(nullptr, 0, 500, CheckHost);
 }
 

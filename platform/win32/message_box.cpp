@@ -14,7 +14,7 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
 // then a box is the only way to say it.
 void ReportStartupFailure(const std::string& text) {
     const std::string path = ExecutablePath();
-    const std::string line = path.substr(path.rfind(kPathDelimiter) + 1) + ": " + text + "\n";
+    const std::string line = std::string(FileNameOfPath(path, kPathDelimiter)) + ": " + text + "\n";
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     DWORD written = 0;
     if (error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) != FILE_TYPE_UNKNOWN &&

@@ -9,20 +9,12 @@
 namespace platform::win32 {
 namespace {
 
-unsigned KeyShift() {
-    unsigned shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= kShiftKey;
-    if (GetKeyState(VK_MENU) < 0) shift |= kAltKey;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= kCtrlKey;
-    return shift;
+unsigned KeyModifiers() {
+    return ModifierBits(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0, GetKeyState(VK_CONTROL) < 0);
 }
 
-unsigned MouseShift(WPARAM keys) {
-    unsigned shift = 0;
-    if (keys & MK_SHIFT) shift |= kShiftKey;
-    if (GetKeyState(VK_MENU) < 0) shift |= kAltKey;
-    if (keys & MK_CONTROL) shift |= kCtrlKey;
-    return shift;
+unsigned MouseModifiers(WPARAM keys) {
+    return ModifierBits((keys & MK_SHIFT) != 0, GetKeyState(VK_MENU) < 0, (keys & MK_CONTROL) != 0);
 }
 
 void Queue(EventKind kind, HWND hwnd, Event event = {}) {
@@ -34,7 +26,7 @@ void Queue(EventKind kind, HWND hwnd, Event event = {}) {
 void QueueMouse(EventKind kind, HWND hwnd, MouseButton button, WPARAM wParam, LPARAM lParam) {
     Event event;
     event.Button = button;
-    event.Shift = MouseShift(wParam);
+    event.Modifiers = MouseModifiers(wParam);
     event.X = GET_X_LPARAM(lParam);
     event.Y = GET_Y_LPARAM(lParam);
     Queue(kind, hwnd, event);
@@ -46,7 +38,7 @@ void QueuePaint(HWND hwnd) {
     EndPaint(hwnd, &paint);
     Event event;
     event.Area = {paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
-    if (event.Area.Right > event.Area.Left && event.Area.Bottom > event.Area.Top) Queue(EventKind::Paint, hwnd, event);
+    if (!IsEmptyRect(event.Area)) Queue(EventKind::Paint, hwnd, event);
 }
 
 void QueueResize(HWND hwnd, WPARAM sizeType, LPARAM lParam) {
@@ -72,7 +64,7 @@ LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: {
         Event event;
         event.Key = static_cast<uint16_t>(wParam);
-        event.Shift = KeyShift();
+        event.Modifiers = KeyModifiers();
         Queue(EventKind::KeyDown, hwnd, event);
         // Alt+F4 and the menu keys keep their system meaning.
         return message == WM_SYSKEYDOWN ? DefWindowProcA(hwnd, message, wParam, lParam) : 0;

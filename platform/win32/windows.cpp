@@ -103,17 +103,15 @@ void ShowWindowInactive(WindowHandle window) {
     win32::RaiseKeptCallbackError();
 }
 
-uintptr_t ApplicationWindowHandle() { return reinterpret_cast<uintptr_t>(win32::ApplicationWindow()); }
+NativeWindowId ApplicationWindowHandle() { return reinterpret_cast<NativeWindowId>(win32::ApplicationWindow()); }
 
-void HideWindowByHandle(uintptr_t handle) { ShowWindow(reinterpret_cast<HWND>(handle), SW_HIDE); }
+void HideWindowByHandle(NativeWindowId window) { ShowWindow(reinterpret_cast<HWND>(window), SW_HIDE); }
 
-bool ForeignWindowRect(int32_t handle, TRect& rect) {
-    // Window handles are 32-bit values, sign-extended on 64-bit Windows.
-    const HWND hwnd = reinterpret_cast<HWND>(static_cast<intptr_t>(handle));
+std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
+    const HWND hwnd = reinterpret_cast<HWND>(window);
     RECT outer{};
-    if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &outer)) return false;
-    rect = {outer.left, outer.top, outer.right, outer.bottom};
-    return true;
+    if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &outer)) return std::nullopt;
+    return TRect{outer.left, outer.top, outer.right, outer.bottom};
 }
 
 }  // namespace platform

@@ -17,19 +17,18 @@
 
 namespace {
 
-constexpr int32_t kPreviewWindow = 0x1234;  // a daemon's settings preview, 565 x 317
-constexpr int32_t kDaemonWindow = 0x400007;  // a daemon's window on an 800 x 600 monitor
+constexpr platform::NativeWindowId kPreviewWindow = 0x1234;  // a daemon's settings preview, 565 x 317
+constexpr platform::NativeWindowId kDaemonWindow = 0x400007;  // a daemon's window on an 800 x 600 monitor
 
 void ResetDisplayRun() {
     headless::ResetMachine();
     headless::Machine& machine = headless::TheMachine();
     machine.foreignWindows[kPreviewWindow] = {30, 40, 595, 357};
     machine.foreignWindows[kDaemonWindow] = {1024, 0, 1824, 600};
-    SaverSettingsOverrides = {};
 }
 
 // Ends at 1 s: the daemon destroys its window, or SIGTERM closes the root's.
-int RunDisplay(const std::vector<std::string>& arguments, std::optional<int32_t> endingWindow) {
+int RunDisplay(const std::vector<std::string>& arguments, std::optional<platform::NativeWindowId> endingWindow) {
     headless::Machine& machine = headless::TheMachine();
     machine.arguments = arguments;
     if (endingWindow) {
@@ -42,8 +41,8 @@ int RunDisplay(const std::vector<std::string>& arguments, std::optional<int32_t>
         headless::ScriptInput(1000, close);
     }
     return RunMainBlock({[] { ADD_FAILURE() << "no setup dialog in this mode"; },
-                         []() -> TForm* {
-                             Application->CreateForm(SaverForm);
+                         [](const TRunOptions& options) -> TForm* {
+                             Application->CreateForm(SaverForm, options);
                              return SaverForm;
                          }});
 }
@@ -52,8 +51,8 @@ TEST(DisplayMode, DrawsIntoTheDaemonsWindowWithTheSleighOfItsWidthAndNoneOfTheSa
     const struct {
         std::vector<std::string> arguments;
         std::map<std::string, std::string> environment;
-        uint32_t foreign;
-        std::optional<int32_t> ending;
+        platform::NativeWindowId foreign;
+        std::optional<platform::NativeWindowId> ending;
         TRect bounds;
         TSaverMode mode;
         bool plays;
@@ -174,7 +173,7 @@ TEST(DisplayMode, ACommandLineOrWindowThatCannotRunIsOneReportAndStatusOne) {
         machine.arguments = c.arguments;
         TApplication application;
         EXPECT_EQ(RunProgram({[] { ADD_FAILURE() << "no setup dialog"; },
-                              []() -> TForm* {
+                              [](const TRunOptions&) -> TForm* {
                                   ADD_FAILURE() << "no saver";
                                   return nullptr;
                               }}),

@@ -59,8 +59,10 @@ TEST(MainBlock, CreatesTheWindowOfTheModeAndRunsIt) {
                 created = "setup";
                 application.CreateForm(form);
             },
-            [&]() -> TForm* {
+            [&](const TRunOptions& options) -> TForm* {
                 created = "saver";
+                EXPECT_FALSE(options.Settings.Sound || options.Settings.Speed)
+                    << "the classic switches override nothing";
                 application.CreateForm(form);
                 return form;
             },
@@ -93,7 +95,7 @@ struct ProbeForms {
     TStartupProbe* form = nullptr;
     TStartupForms forms{
         [this] { Application->CreateForm(form); },
-        [this]() -> TForm* {
+        [this](const TRunOptions&) -> TForm* {
             Application->CreateForm(form);
             return form;
         },
@@ -150,7 +152,7 @@ TEST(MainBlock, PreviewHandleThatIsNoNumberEscapesAsAConversionError) {
         headless::TheMachine().arguments = arguments;
         TApplication application;
         bool created = false;
-        const TStartupForms forms{[&] { created = true; }, [&]() -> TForm* {
+        const TStartupForms forms{[&] { created = true; }, [&](const TRunOptions&) -> TForm* {
                                       created = true;
                                       return nullptr;
                                   }};

@@ -90,11 +90,11 @@ public:
 
 const bool registered = (RegisterClass(TProbeField::StaticClassInfo()), true);
 
-platform::Event Key(uint16_t key, unsigned shift = 0) {
+platform::Event Key(uint16_t key, unsigned modifiers = 0) {
     platform::Event event;
     event.Kind = platform::EventKind::KeyDown;
     event.Key = key;
-    event.Shift = shift;
+    event.Modifiers = modifiers;
     return event;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/component.h"
+#include "framework/controls.h"
 #include "framework/definition_reader.h"
 #include "framework/definition_writer.h"
 #include "platform/Platform.h"
@@ -268,6 +270,28 @@ TEST_F(DefinitionTest, OwnerFreesItsComponentsNewestFirst) {
         EXPECT_EQ(owner.ComponentCount(), 2);
     }
     EXPECT_EQ(gLog, (std::vector<std::string>{"~B", "~Owner", "~C", "~A"}));
+}
+
+TEST_F(DefinitionTest, AnIndexOutsideTheListsIsAListError) {
+    TRecorder owner(nullptr);
+    TWinControl parent(nullptr);
+    new TRecorder(&owner);
+    const struct {
+        std::function<void()> access;
+        const char* message;
+    } cases[] = {
+        {[&] { owner.Components(1); }, "List index out of bounds (1)"},
+        {[&] { owner.Components(-1); }, "List index out of bounds (-1)"},
+        {[&] { parent.Controls(0); }, "List index out of bounds (0)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.access();
+            ADD_FAILURE() << "no error raised";
+        } catch (const EListError& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
 }
 
 TEST_F(DefinitionTest, AssignBetweenUnrelatedClassesNamesBoth) {

@@ -10,7 +10,7 @@
 namespace {
 
 using platform::ClassicChar;
-using platform::ShiftOfState;
+using platform::ModifiersOfState;
 using platform::VirtualKeyOfKeysym;
 
 TEST(Keysyms, LettersOfEitherCaseDigitsAndFunctionKeysHaveTheirCodes) {
@@ -35,9 +35,9 @@ TEST(Keysyms, KeypadKeysAreTheirMainKeysAndOthersAreUnnamed) {
 }
 
 TEST(Keysyms, ModifierStateBecomesTheClassicBits) {
-    EXPECT_EQ(ShiftOfState(ShiftMask | LockMask), kShiftKey);
-    EXPECT_EQ(ShiftOfState(ControlMask | Mod1Mask), kCtrlKey | kAltKey);
-    EXPECT_EQ(ShiftOfState(Mod2Mask), 0u);
+    EXPECT_EQ(ModifiersOfState(ShiftMask | LockMask), kShiftKey);
+    EXPECT_EQ(ModifiersOfState(ControlMask | Mod1Mask), kCtrlKey | kAltKey);
+    EXPECT_EQ(ModifiersOfState(Mod2Mask), 0u);
 }
 
 TEST(Keysyms, ControlLettersAreCodesOneToTwentySixFromEitherKeyboardMap) {

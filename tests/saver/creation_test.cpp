@@ -9,7 +9,7 @@ namespace {
 TEST(SaverCreation, TheDefinitionAloneHoldsTheStoredScene) {
     headless::ResetMachine();
     TApplication application;
-    auto* form = new TSaverForm(&application);
+    auto* form = new TSaverForm(&application, TRunOptions{});
     ReadComponentResource(*form, "SaverForm.def");
 
     EXPECT_TRUE(form->Sprite1->Enabled());

@@ -49,11 +49,11 @@ int RunOnLayout(const Layout& layout, const std::vector<platform::Event>& input)
         headless::ScriptInput(100, event);
     }
     return RunMainBlock({[] { FAIL() << "no setup dialog in this mode"; },
-                         []() -> TForm* {
-                             Application->CreateForm(SaverForm);
+                         [](const TRunOptions& options) -> TForm* {
+                             Application->CreateForm(SaverForm, options);
                              return SaverForm;
                          },
-                         [] { return CreateSecondarySaverForm(); }});
+                         [](const TRunOptions& options) -> TForm* { return CreateSecondarySaverForm(options); }});
 }
 
 std::vector<TSaverForm*> SaverForms(const TApplication& application) {
@@ -130,10 +130,11 @@ TEST(Monitors, TheSleighsDoNotFlyInStep) {
     headless::TheMachine().monitors = {kLeft, Bounds(1024, 0, 1024, 768), Bounds(2048, 0, 1024, 768)};
     headless::TheMachine().primaryMonitor = 0;
     headless::TheMachine().arguments = {"/s"};
-    Application->CreateForm(SaverForm);
+    const TRunOptions options;
+    Application->CreateForm(SaverForm, options);
     const int32_t primaryX = SaverForm->Sprite1->X();
     int inStep = 0;
-    for (int i = 0; i < 20; ++i) inStep += CreateSecondarySaverForm()->Sprite1->X() == primaryX;
+    for (int i = 0; i < 20; ++i) inStep += CreateSecondarySaverForm(options)->Sprite1->X() == primaryX;
     EXPECT_LE(inStep, 1);
 }
 

@@ -17,8 +17,8 @@ namespace {
 int RunSaver(const std::vector<std::string>& arguments) {
     headless::TheMachine().arguments = arguments;
     return RunMainBlock({[] { FAIL() << "no setup dialog in this mode"; },
-                         []() -> TForm* {
-                             Application->CreateForm(SaverForm);
+                         [](const TRunOptions& options) -> TForm* {
+                             Application->CreateForm(SaverForm, options);
                              return SaverForm;
                          }});
 }
@@ -40,7 +40,7 @@ TEST(SaverLifetime, AKeyOrAButtonEndsTheRunWithStatusZeroAndPutsEverythingBack) 
         const headless::Machine& machine = headless::TheMachine();
         const platform::WindowHandle window = SaverForm->Handle();
         EXPECT_EQ(machine.windows.at(window).bounds, (TRect{0, 0, 1024, 768}));
-        EXPECT_EQ(machine.hiddenHandles, std::vector<uintptr_t>{machine.applicationWindow}) << "off the taskbar";
+        EXPECT_EQ(machine.hiddenHandles, std::vector{machine.applicationWindow}) << "off the taskbar";
         EXPECT_EQ(machine.cursorCounts, (std::vector<int>{1, 0, -1, 0}));
         EXPECT_EQ(machine.captureCalls, (std::vector<platform::WindowHandle>{window, 0}));
         EXPECT_FALSE(SaverForm->Timer1->Enabled());

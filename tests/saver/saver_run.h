@@ -22,7 +22,7 @@ public:
         headless::TheMachine().screenSize = screen;
         if (!settings.empty()) headless::TheMachine().profileFiles["CONTROL.INI"] = settings;
         SaverMode = mode;
-        application.CreateForm(SaverForm);
+        application.CreateForm(SaverForm, TRunOptions{});
     }
 
     TSaverForm& Form() const { return *SaverForm; }
@@ -64,10 +64,10 @@ inline platform::Event Plain(platform::EventKind kind) {
     event.Kind = kind;
     return event;
 }
-inline platform::Event Key(uint16_t key, unsigned shift = 0) {
+inline platform::Event Key(uint16_t key, unsigned modifiers = 0) {
     platform::Event event = Plain(platform::EventKind::KeyDown);
     event.Key = key;
-    event.Shift = shift;
+    event.Modifiers = modifiers;
     return event;
 }
 inline platform::Event Move(int32_t x, int32_t y) {

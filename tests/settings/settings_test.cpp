@@ -10,7 +10,6 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::ResetMachine(); }
-    void TearDown() override { SaverSettingsOverrides = {}; }
     std::map<std::string, std::string>& Files() { return headless::TheMachine().profileFiles; }
 };
 
@@ -42,7 +41,7 @@ TEST_F(SettingsTest, EachReaderAppliesItsOwnDefaults) {
         SCOPED_TRACE(c.file.value_or("(no file)"));
         Files().clear();
         if (c.file) Files()["CONTROL.INI"] = *c.file;
-        const TStoredSettings saver = ReadSaverSettings();
+        const TStoredSettings saver = ReadSaverSettings({});
         const TStoredSettings setup = ReadSetupSettings();
         EXPECT_EQ(saver.Sound, c.saverSound);
         EXPECT_EQ(setup.Sound, c.setupSound);
@@ -64,7 +63,7 @@ TEST_F(SettingsTest, WritesSoundThenSpeedAndKeepsOtherSections) {
 TEST_F(SettingsTest, SectionFollowsTheExecutableName) {
     Files()["CONTROL.INI"] = "[wintrel]\nSpeed=25\n[Snowy]\nSpeed=40\n";
     headless::TheMachine().executablePath = "/opt/SNOWY.SCR";
-    EXPECT_EQ(ReadSaverSettings().Speed, "40");
+    EXPECT_EQ(ReadSaverSettings({}).Speed, "40");
     WriteSettings({true, "5"});
     EXPECT_EQ(Files()["CONTROL.INI"], "[wintrel]\nSpeed=25\n[Snowy]\nSpeed=5\nSound=1\n");
 }
@@ -95,8 +94,7 @@ TEST_F(SettingsTest, TheCommandLinesOverridesReachTheSaverAloneAndNeverTheFile) 
     };
     for (const auto& c : cases) {
         Files()["CONTROL.INI"] = file;
-        SaverSettingsOverrides = c.overrides;
-        const TStoredSettings saver = ReadSaverSettings();
+        const TStoredSettings saver = ReadSaverSettings(c.overrides);
         EXPECT_EQ(saver.Sound, c.saverSound);
         EXPECT_EQ(saver.Speed, c.saverSpeed);
         const TStoredSettings setup = ReadSetupSettings();

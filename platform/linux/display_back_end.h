@@ -1,0 +1,38 @@
+#pragma once
+
+// The display server the saver's windows are drawn on. X11 is the one there
+// is; another (Wayland) slots in beside it as a second implementation, chosen
+// once at start. The dialogs are GTK's whichever it is (gtk_window.h).
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+class TDisplayBackEnd {
+public:
+    virtual ~TDisplayBackEnd() = default;
+
+    // Raises EDisplayUnavailable when the display does not open.
+    virtual TPoint ScreenSize() = 0;
+    virtual std::vector<TMonitor> Monitors() = 0;
+    virtual void Beep() = 0;
+    // A borderless window, added to the registry (window_registry.h): a new
+    // one, or the other program's window that DrawIntoForeignWindow chose.
+    virtual WindowHandle CreateWindow(const TRect& bounds, const std::string& caption, WindowLayer layer) = 0;
+
+    // The event loop's one wait (source_wait.h). Before it: hands what our
+    // buffers hold to the server, and translates the events already read;
+    // true when there were any, so that the wait must not block.
+    virtual bool Flush() = 0;
+    // The descriptor the wait polls; -1 while there is none.
+    virtual int Descriptor() const = 0;
+    // After it, when the descriptor has something: reads and translates it.
+    virtual void ReadEvents() = 0;
+};
+
+TDisplayBackEnd& DisplayBackEnd();
+
+}  // namespace platform
