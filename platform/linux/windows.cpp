@@ -1,8 +1,8 @@
 // The platform's window calls, whichever kind of window a handle names.
 
 #include "platform/Platform.h"
+#include "platform/linux/dialog_window.h"
 #include "platform/linux/events.h"
-#include "platform/linux/gtk_window.h"
 #include "platform/linux/window_registry.h"
 #include "platform/linux/x11_foreign_window.h"
 #include "platform/linux/x11_window.h"
@@ -13,7 +13,7 @@ namespace platform {
 // windows are drawn with Xlib, into a window of another program when the
 // display mode chose one.
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption) {
-    if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
+    if (border == BorderKind::Dialog) return CreateDialogWindow(bounds, caption);
     if (const WindowHandle adopted = x11::AdoptChosenWindow(); adopted != 0) return adopted;
     return x11::CreateWindow(bounds, caption);
 }
