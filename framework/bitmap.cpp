@@ -112,11 +112,17 @@ void TBitmap::Assign(const TPersistent* source) {
         return;
     }
     if (other != this) {
-        TPixelBlock block = AllocatePixels(other->FWidth, other->FHeight);
-        if (block)
-            std::memcpy(block.get(), other->FPixels,
-                        static_cast<size_t>(other->FWidth) * static_cast<size_t>(other->FHeight) * sizeof(uint32_t));
-        Adopt(block.release(), other->FWidth, other->FHeight);
+        const size_t bytes =
+            static_cast<size_t>(other->FWidth) * static_cast<size_t>(other->FHeight) * sizeof(uint32_t);
+        // Pixels of the same size are copied over: memory the process has
+        // already written is cheaper than fresh pages.
+        if (other->FWidth == FWidth && other->FHeight == FHeight) {
+            if (bytes != 0) std::memcpy(FPixels, other->FPixels, bytes);
+        } else {
+            TPixelBlock block = AllocatePixels(other->FWidth, other->FHeight);
+            if (block) std::memcpy(block.get(), other->FPixels, bytes);
+            Adopt(block.release(), other->FWidth, other->FHeight);
+        }
         FPixelFormat = other->FPixelFormat;
         FPalette = other->FPalette;
     }

@@ -46,6 +46,7 @@ void TSpriteBox::Loaded() {
 }
 
 void TSpriteBox::Paint() {
+    ComposeBackground();
     Canvas().StretchDraw(ClientRect(), FBackground);
     if (!InState(csDesigning)) MoveSprites();
 }
@@ -95,25 +96,35 @@ void TSpriteBox::SetGradient(bool value) {
 
 void TSpriteBox::ImageChanged(TObject*) { RebuildBackground(); }
 
-TRect TSpriteBox::PictureRect() const {
-    if (FStretch) return ClientRect();
+TRect TSpriteBox::PictureRect(const TRect& client) const {
+    if (FStretch) return client;
     const int32_t width = FPicture.Width();
     const int32_t height = FPicture.Height();
     if (!FCenter) return {0, 0, width, height};
-    const int32_t left = (Width() - width) / 2;
-    const int32_t top = (Height() - height) / 2;
+    const int32_t left = (client.Right - width) / 2;
+    const int32_t top = (client.Bottom - height) / 2;
     return {left, top, left + width, top + height};
 }
 
 void TSpriteBox::RebuildBackground() {
-    FBackground.SetSize(Width(), Height());
+    FPendingSize = TPoint{Width(), Height()};
+    Invalidate();
+}
+
+void TSpriteBox::ComposeBackground() {
+    if (!FPendingSize) return;
+    const TRect client{0, 0, FPendingSize->X, FPendingSize->Y};
+    FPendingSize.reset();
+    FBackground.SetSize(client.Right, client.Bottom);
     TCanvas& canvas = FBackground.Canvas();
     canvas.Brush().SetColor(FColor);
-    if (FGradient) FillGradient(FColor, clBlack);
-    else canvas.FillRect(ClientRect());
-    if (!FPicture.Empty()) canvas.StretchDraw(PictureRect(), FPicture);
+    const std::optional<TRect> picture = FPicture.Empty() ? std::nullopt : std::optional(PictureRect(client));
+    // A picture that covers the stage leaves nothing of the fill to see.
+    const bool covered = picture && IntersectRects(client, *picture) == client;
+    if (FGradient && !covered) FillGradient(FColor, clBlack);
+    else if (!covered) canvas.FillRect(client);
+    if (picture) canvas.StretchDraw(*picture, FPicture);
     FWorkBuffer.Assign(&FBackground);
-    Invalidate();
 }
 
 // The height in 256ths and the colour in 255ths: the first band has the start
@@ -124,15 +135,18 @@ void TSpriteBox::FillGradient(TColor startColor, TColor endColor) {
     const int32_t r1 = from & 0xFF, g1 = from >> 8 & 0xFF, b1 = from >> 16 & 0xFF;
     const int32_t dr = (to & 0xFF) - r1, dg = (to >> 8 & 0xFF) - g1, db = (to >> 16 & 0xFF) - b1;
     TCanvas& canvas = FBackground.Canvas();
+    const int32_t width = FBackground.Width();
+    const int32_t height = FBackground.Height();
     for (int32_t i = 0; i < kGradientBands; ++i) {
         canvas.Brush().SetColor(RGB(r1 + MulDiv(i, dr, 255), g1 + MulDiv(i, dg, 255), b1 + MulDiv(i, db, 255)));
-        canvas.FillRect({0, MulDiv(i, Height(), kGradientBands), Width(), MulDiv(i + 1, Height(), kGradientBands)});
+        canvas.FillRect({0, MulDiv(i, height, kGradientBands), width, MulDiv(i + 1, height, kGradientBands)});
     }
 }
 
 // Per sprite: restore the background around its old place, stamp mask and image
 // at the new place, and put only the old place (with its margin) on the screen.
 void TSpriteBox::MoveSprites() {
+    ComposeBackground();
     const int count = ControlCount();
     for (int i = 0; i < count; ++i) {
         if (!Controls(i)->InheritsFrom(TSprite::StaticClassInfo())) continue;

@@ -3,6 +3,7 @@
 // Module Spritebx: the stage on which sprites fly.
 
 #include <cstdint>
+#include <optional>
 
 #include "base/colors.h"
 #include "framework/bitmap.h"
@@ -47,12 +48,17 @@ public:
 
 protected:
     // The composition steps, within reach of subclasses such as the benchmarks'.
+    // A rebuild notes the size to compose at and asks for a repaint; the
+    // pixels are composed once something reads them, so that a rebuild whose
+    // pixels the next one replaces costs nothing. Everything else they are
+    // made of changes only with a rebuild.
     void RebuildBackground();
+    void ComposeBackground();
     void FillGradient(TColor startColor, TColor endColor);
 
 private:
     void ImageChanged(TObject* Sender);
-    TRect PictureRect() const;
+    TRect PictureRect(const TRect& client) const;
 
     TBitmap FPicture;
     TBitmap FBackground;
@@ -61,4 +67,6 @@ private:
     bool FCenter = true;
     bool FStretch = false;
     bool FGradient = false;
+    // The size of the last rebuild, until its pixels are composed.
+    std::optional<TPoint> FPendingSize;
 };
