@@ -45,12 +45,13 @@ Cursor BlankCursor(Display& display) {
     return cursor;
 }
 
+// Each made the first time it is wanted: a theme's cursor is a file to read
+// and pictures to send, the hourglass an animation of many.
 Cursor CursorOfTheMoment(Display& display) {
-    static const Cursor blank = BlankCursor(display);
-    static const Cursor arrow = XCreateFontCursor(&display, XC_left_ptr);
-    static const Cursor watch = XCreateFontCursor(&display, XC_watch);
-    if (!CursorShown()) return blank;
-    return HourGlassCursor() ? watch : arrow;
+    static Cursor blank = 0, arrow = 0, watch = 0;
+    if (!CursorShown()) return blank != 0 ? blank : (blank = BlankCursor(display));
+    if (HourGlassCursor()) return watch != 0 ? watch : (watch = XCreateFontCursor(&display, XC_watch));
+    return arrow != 0 ? arrow : (arrow = XCreateFontCursor(&display, XC_left_ptr));
 }
 
 MouseButton ButtonOf(unsigned button) {
