@@ -1,5 +1,8 @@
 #include "sprites/spritebx.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "framework/color_idents.h"
 #include "framework/muldiv.h"
 #include "sprites/sprites.h"
@@ -13,6 +16,20 @@ constexpr int32_t kRefreshMargin = 2;
 
 constexpr int kSizeMaxShow = 3;
 constexpr int kSizeMaxHide = 4;
+
+// Sprites that left pictures behind (disabled, or shrunk) add to the places
+// where the work buffer may differ from the background; past this many, one
+// rectangle around them all stands for them.
+constexpr size_t kMostStamps = 16;
+
+// The part of a width x height block at (left, top) that lies on a picture.
+TRect On(const TBitmap& picture, int64_t left, int64_t top, int64_t width, int64_t height) {
+    const auto clip = [](int64_t value, int32_t limit) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, limit)); };
+    return {clip(left, picture.Width()), clip(top, picture.Height()), clip(left + width, picture.Width()),
+            clip(top + height, picture.Height())};
+}
+
+bool Inside(const TRect& inner, const TRect& outer) { return IntersectRects(inner, outer) == inner; }
 
 }  // namespace
 
@@ -124,7 +141,38 @@ void TSpriteBox::ComposeBackground() {
     if (FGradient && !covered) FillGradient(FColor, clBlack);
     else if (!covered) canvas.FillRect(client);
     if (picture) canvas.StretchDraw(*picture, FPicture);
-    FWorkBuffer.Assign(&FBackground);
+    FWorkBuffer.SetSizeUndefined(client.Right, client.Bottom);
+    FHeldRows.assign(static_cast<size_t>(client.Bottom), false);
+    FStamps.clear();
+}
+
+void TSpriteBox::HoldRows(const TRect& area) {
+    if (IsEmptyRect(area)) return;
+    for (int32_t y = area.Top; y < area.Bottom; ++y) {
+        if (FHeldRows[static_cast<size_t>(y)]) continue;
+        std::copy_n(FBackground.ScanLine(y), FWorkBuffer.Width(), FWorkBuffer.ScanLine(y));
+        FHeldRows[static_cast<size_t>(y)] = true;
+    }
+}
+
+// A row that no stamp lies in equals the background's again. Its memory goes,
+// together with the rows around it that are not held either, so that pages
+// shared with them go too.
+void TSpriteBox::GiveUpCleanRows(const TRect& erased) {
+    const auto stamped = [this](int32_t y) {
+        return std::any_of(FStamps.begin(), FStamps.end(), [y](const TRect& s) { return s.Top <= y && y < s.Bottom; });
+    };
+    const int32_t height = FWorkBuffer.Height();
+    for (int32_t y = erased.Top; y < erased.Bottom; ++y) {
+        if (!FHeldRows[static_cast<size_t>(y)] || stamped(y)) continue;
+        int32_t top = y, bottom = y;
+        while (bottom < erased.Bottom && FHeldRows[static_cast<size_t>(bottom)] && !stamped(bottom))
+            FHeldRows[static_cast<size_t>(bottom++)] = false;
+        y = bottom;
+        while (top > 0 && !FHeldRows[static_cast<size_t>(top - 1)]) --top;
+        while (bottom < height && !FHeldRows[static_cast<size_t>(bottom)]) ++bottom;
+        FWorkBuffer.DiscardRows(top, bottom);
+    }
 }
 
 // The height in 256ths and the colour in 255ths: the first band has the start
@@ -160,12 +208,21 @@ void TSpriteBox::MoveSprites() {
         const int32_t height = sprite->Height();
         const int32_t refreshWidth = WrapAdd(width, kRefreshMargin);
         const int32_t refreshHeight = WrapAdd(height, kRefreshMargin);
+        const TRect erased = On(FWorkBuffer, refreshLeft, refreshTop, refreshWidth, refreshHeight);
+        const TRect stamped = On(FWorkBuffer, sprite->X(), sprite->Y(), width, height);
+        HoldRows(erased);
+        HoldRows(stamped);
         TCanvas& work = FWorkBuffer.Canvas();
         BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft,
                refreshTop, SRCCOPY);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->AndImage()->Canvas(), 0, 0, SRCAND);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->OrImage()->Canvas(), 0, 0, SRCPAINT);
         BitBlt(Canvas(), refreshLeft, refreshTop, refreshWidth, refreshHeight, work, refreshLeft, refreshTop, SRCCOPY);
+        std::erase_if(FStamps, [&](const TRect& s) { return Inside(s, erased); });
+        if (!IsEmptyRect(stamped)) FStamps.push_back(stamped);
+        if (FStamps.size() > kMostStamps)
+            FStamps = {std::accumulate(FStamps.begin(), FStamps.end(), FStamps.front(), UnionRects)};
+        GiveUpCleanRows(erased);
         if (AfterSprtMove) AfterSprtMove(sprite);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/colors.h"
 #include "framework/bitmap.h"
@@ -59,6 +60,12 @@ protected:
 private:
     void ImageChanged(TObject* Sender);
     TRect PictureRect(const TRect& client) const;
+    // The work buffer takes memory only for the rows the sprites use: a row is
+    // copied from the background the first time a step needs it, and given up
+    // once no sprite's picture lies in it, when it equals the background
+    // again. A row that is not held is the background's.
+    void HoldRows(const TRect& area);
+    void GiveUpCleanRows(const TRect& erased);
 
     TBitmap FPicture;
     TBitmap FBackground;
@@ -69,4 +76,8 @@ private:
     bool FGradient = false;
     // The size of the last rebuild, until its pixels are composed.
     std::optional<TPoint> FPendingSize;
+    std::vector<bool> FHeldRows;
+    // Where the work buffer may differ from the background: the sprites'
+    // pictures that no erase has covered since.
+    std::vector<TRect> FStamps;
 };
