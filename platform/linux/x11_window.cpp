@@ -73,10 +73,8 @@ public:
         XSetWindowAttributes attributes{};
         attributes.background_pixel = BlackPixel(&display, DefaultScreen(&display));
         attributes.event_mask = kEventMask;
-        attributes.cursor = CursorOfTheMoment(display);
         FWindow = XCreateWindow(&display, DefaultRootWindow(&display), bounds.Left, bounds.Top, Width(), Height(), 0,
-                                CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask | CWCursor,
-                                &attributes);
+                                CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
         WriteWindowHints(display, FWindow, caption);
         FFullScreen = CoversScreen();
         WriteFullScreen(display, FWindow, FFullScreen, false);
@@ -142,7 +140,11 @@ public:
                      GrabModeAsync, 0, 0, CurrentTime);
     }
 
-    void DefineCursor(Cursor cursor) { XDefineCursor(&FDisplay, FWindow, cursor); }
+    // Only a window on the screen shows one: a saver is shown with the
+    // hourglass of its sound's start and hides the cursor as it activates.
+    void ShowCursorOfTheMoment() {
+        if (FViewable) XDefineCursor(&FDisplay, FWindow, CursorOfTheMoment(FDisplay));
+    }
 
     void Translate(XEvent& event) {
         switch (event.type) {
@@ -193,6 +195,7 @@ private:
     // take it, or the pointer.
     void Mapped() {
         FViewable = true;
+        ShowCursorOfTheMoment();
         XSetInputFocus(&FDisplay, FWindow, RevertToParent, CurrentTime);
         if (MouseCapture() == FHandle) GrabPointer();
         XFlush(&FDisplay);
@@ -296,10 +299,8 @@ void CapturePointer(WindowHandle window) {
 
 void RefreshCursors() {
     if (TX11Window::Live().empty()) return;
-    Display* display = XConnection();
-    const Cursor cursor = CursorOfTheMoment(*display);
-    for (TX11Window* window : TX11Window::Live()) window->DefineCursor(cursor);
-    XFlush(display);
+    for (TX11Window* window : TX11Window::Live()) window->ShowCursorOfTheMoment();
+    XFlush(XConnection());
 }
 
 void FlushPuts() {
