@@ -157,16 +157,18 @@ void TSpriteBox::HoldRows(const TRect& area) {
 
 // A row that no stamp lies in equals the background's again. Its memory goes,
 // together with the rows around it that are not held either, so that pages
-// shared with them go too.
+// shared with them go too; the margin above a stamp stays, which its sprite's
+// next erase covers.
 void TSpriteBox::GiveUpCleanRows(const TRect& erased) {
-    const auto stamped = [this](int32_t y) {
-        return std::any_of(FStamps.begin(), FStamps.end(), [y](const TRect& s) { return s.Top <= y && y < s.Bottom; });
+    const auto kept = [this](int32_t y) {
+        return std::any_of(FStamps.begin(), FStamps.end(),
+                           [y](const TRect& s) { return s.Top - kRefreshMargin <= y && y < s.Bottom; });
     };
     const int32_t height = FWorkBuffer.Height();
     for (int32_t y = erased.Top; y < erased.Bottom; ++y) {
-        if (!FHeldRows[static_cast<size_t>(y)] || stamped(y)) continue;
+        if (!FHeldRows[static_cast<size_t>(y)] || kept(y)) continue;
         int32_t top = y, bottom = y;
-        while (bottom < erased.Bottom && FHeldRows[static_cast<size_t>(bottom)] && !stamped(bottom))
+        while (bottom < erased.Bottom && FHeldRows[static_cast<size_t>(bottom)] && !kept(bottom))
             FHeldRows[static_cast<size_t>(bottom++)] = false;
         y = bottom;
         while (top > 0 && !FHeldRows[static_cast<size_t>(top - 1)]) --top;
