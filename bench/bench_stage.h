@@ -14,6 +14,7 @@
 class TBenchStage : public TSpriteBox {
 public:
     using TSpriteBox::TSpriteBox;
+    using TSpriteBox::ComposeBackground;
     using TSpriteBox::FillGradient;
     using TSpriteBox::RebuildBackground;
 };

@@ -21,6 +21,7 @@ void BM_FillGradient(benchmark::State& state) {
     stage->SetAlign(alClient);
     stage->SetColor(clTeal);
     stage->SetGradient(true);
+    stage->ComposeBackground();
 
     for (auto _ : state) stage->FillGradient(clTeal, clBlack);
 }

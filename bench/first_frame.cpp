@@ -1,6 +1,7 @@
 // Time from starting a program to its first frame on the screen: the root
-// window's pixel at a point is polled until it turns from black to any colour.
-//   first_frame <x> <y> <program> [arguments...]
+// window's pixel at a point is polled until it shows the scene's own colour
+// there, not merely some colour a window was filled with first.
+//   first_frame <x> <y> <RRGGBB> <program> [arguments...]
 // Prints the program's pid on stderr and the milliseconds on stdout, then stays
 // until the program ends: as its parent it reaps it at once, so `kill -0` says
 // when the program has gone.
@@ -29,22 +30,23 @@ unsigned long RootPixel(Display* display, int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: first_frame <x> <y> <program> [arguments...]\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: first_frame <x> <y> <RRGGBB> <program> [arguments...]\n");
         return 2;
     }
     Display* display = OpenDisplayOrExit("first_frame");
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
+    const unsigned long scene = std::strtoul(argv[3], nullptr, 16);
     const double started = MonotonicSeconds();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(argv[3], argv + 3);
+        execvp(argv[4], argv + 4);
         _exit(127);
     }
     std::fprintf(stderr, "%d\n", static_cast<int>(child));
-    while (RootPixel(display, x, y) == 0) {
+    while (RootPixel(display, x, y) != scene) {
         if (MonotonicSeconds() - started > 10) {
-            std::fprintf(stderr, "first_frame: nothing drawn within 10 s\n");
+            std::fprintf(stderr, "first_frame: no scene within 10 s\n");
             kill(child, SIGTERM);
             waitpid(child, nullptr, 0);
             return 1;

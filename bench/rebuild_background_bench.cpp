@@ -23,7 +23,10 @@ void BM_RebuildBackground(benchmark::State& state) {
     stage->SetStretch(true);
     stage->SetImage(&picture);
 
-    for (auto _ : state) stage->RebuildBackground();
+    for (auto _ : state) {
+        stage->RebuildBackground();
+        stage->ComposeBackground();
+    }
 }
 BENCHMARK(BM_RebuildBackground)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 

@@ -6,16 +6,17 @@
 # the other. For each: CPU seconds per second of the program and of the X
 # server over 10 s at the default speed, the main thread's wake-ups per second
 # over the same window, peak resident memory. For the saver also, as medians
-# of five starts: its first frame on screen after exec, a key press to its
-# window leaving the screen, and SIGTERM to its exit, the latter also in the
-# display mode (drawing into the root window, as under a screen-saver daemon).
+# of five starts: its first frame on screen after exec (the scene's own sky at
+# mid-width, a third of the way down), a key press to its window leaving the
+# screen, and SIGTERM to its exit, the latter also in the display mode
+# (drawing into the root window, as under a screen-saver daemon).
 # Ends with the goals, each met or missed. The peer, xsnow with only its
 # Santa, is installed for this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xdotool
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xdotool imagemagick
 ensure_packages xsnow
 
 build=build/bench
@@ -107,14 +108,23 @@ cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
         "$peak"
 }
 
+# The scene's colour at the probe point of a screen: the pixel of the stored
+# picture that the stretch puts there.
+picture=saver/background.bmp
+read -r picture_width picture_height <<<"$(identify -format '%w %h' "$picture")"
+scene_colour() {  # scene_colour <WIDTH> <HEIGHT>
+    convert "$picture" -format \
+        "%[hex:p{$(($1 / 2 * picture_width / $1)),$(($2 / 3 * picture_height / $2))}]" info:
+}
+
 # Starts the saver through the first-frame probe, which stays as its parent;
 # sets program and watcher (the probe), and adds the first frame's
 # milliseconds to the named array.
 watcher=""
-launch() {  # launch <WIDTH> <array>
-    local -n samples=$2
+launch() {  # launch <WIDTH> <HEIGHT> <array>
+    local -n samples=$3
     : >"$work/ms"  # before the probe starts: it opens the file in its own time
-    "$first_frame" $(($1 / 2)) 5 "$saver" /s >"$work/ms" 2>"$work/pid" &
+    "$first_frame" $(($1 / 2)) $(($2 / 3)) "$(scene_colour "$1" "$2")" "$saver" /s >"$work/ms" 2>"$work/pid" &
     watcher=$!
     until [ -s "$work/ms" ]; do
         kill -0 "$watcher" 2>/dev/null || { cat "$work/pid" >&2; exit 1; }
@@ -129,13 +139,13 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
     local size=$1 firsts=() unused=() gones=() terms=() display_terms=() ms started
     start_display "$size"
     for _ in 1 2 3 4 5; do
-        launch "${size%x*}" firsts
+        launch "${size%x*}" "${size#*x}" firsts
         ms=$("$off_screen_time" "$(xdotool search --onlyvisible --pid "$program" | head -n 1)" key)
         gones+=("$ms")
         await_exit "$program"
         wait "$watcher"
         program=""
-        launch "${size%x*}" unused
+        launch "${size%x*}" "${size#*x}" unused
         started=$EPOCHREALTIME
         kill -TERM "$program"
         await_exit "$program"
@@ -213,8 +223,9 @@ goal "CPU at most 1.3x the floor's" "x" 0 "$(per_size to_floor)" 1.3
 goal "CPU at most 1.3x the floor's with the saver's copies" "x" 0 "$(per_size to_blits)" 1.3
 goal "CPU below the peer's" "x" 1 "$(per_size to_peer)" 1
 goal "main-thread wake-ups at most one per frame ($frames/s)" "/s" 0 "$(per_size saver_wakes)" "$frames"
-goal "first frame at 1920x1080 within 150 ms" " ms" 0 "${first[1920x1080]}" 150
+goal "first frame at 1920x1080 within 100 ms" " ms" 0 "${first[1920x1080]}" 100
 goal "input-to-gone within 50 ms" " ms" 0 "$(per_size gone)" 50
 goal "SIGTERM-to-exit within 100 ms" " ms" 0 "$(per_size term)" 100
 goal "SIGTERM-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_term)" 100
 goal "peak RSS at most the baseline (${baseline// / / } MB)" " MB" 0 "$(per_size saver_rss)" "$baseline"
+goal "peak RSS at 1920x1080 at most 35 MB" " MB" 0 "${rss[wintrel 1920x1080]}" 35

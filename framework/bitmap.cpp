@@ -1,7 +1,6 @@
 #include "framework/bitmap.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,25 +10,30 @@
 #include "framework/class_info.h"
 #include "framework/file_stream.h"
 #include "framework/graphic_errors.h"
+#include "platform/Platform.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
-struct FreeDeleter {
-    void operator()(uint32_t* pixels) const { std::free(pixels); }
-};
-using TPixelBlock = std::unique_ptr<uint32_t[], FreeDeleter>;
+size_t PixelCount(int32_t width, int32_t height) { return static_cast<size_t>(width) * static_cast<size_t>(height); }
 
-// malloc rather than new: a failed allocation must become an error the saver can
-// report, also under the address sanitizer, which aborts on a failed new.
-TPixelBlock AllocatePixels(int32_t width, int32_t height) {
+struct TPixelsDeleter {
+    size_t Count = 0;
+    void operator()(uint32_t* pixels) const { platform::FreePixels(pixels, Count); }
+};
+using TPixelBlock = std::unique_ptr<uint32_t[], TPixelsDeleter>;
+
+// The platform's memory rather than new: a failed allocation must become an
+// error the saver can report, also under the address sanitizer, which aborts
+// on a failed new.
+TPixelBlock AllocatePixels(int32_t width, int32_t height, bool sparse = false) {
     const uint64_t count = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (count == 0) return nullptr;
     if (count > std::numeric_limits<size_t>::max() / sizeof(uint32_t)) throw EOutOfMemory("Out of memory");
-    auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(count) * sizeof(uint32_t)));
+    uint32_t* pixels = platform::AllocatePixels(static_cast<size_t>(count), sparse);
     if (pixels == nullptr) throw EOutOfMemory("Out of memory");
-    return TPixelBlock(pixels);
+    return TPixelBlock(pixels, TPixelsDeleter{static_cast<size_t>(count)});
 }
 
 }  // namespace
@@ -48,10 +52,10 @@ private:
     TBitmap& FBitmap;
 };
 
-TBitmap::~TBitmap() { std::free(FPixels); }
+TBitmap::~TBitmap() { platform::FreePixels(FPixels, PixelCount(FWidth, FHeight)); }
 
 void TBitmap::Adopt(uint32_t* pixels, int32_t width, int32_t height) {
-    std::free(FPixels);
+    platform::FreePixels(FPixels, PixelCount(FWidth, FHeight));
     FPixels = pixels;
     FWidth = width;
     FHeight = height;
@@ -85,6 +89,25 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     Changed();
 }
 
+void TBitmap::SetSizeUndefined(int32_t width, int32_t height) {
+    if (width < 0 || height < 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+        throw EInvalidGraphic("Invalid bitmap size");
+    if (width == FWidth && height == FHeight) {
+        DiscardRows(0, height);
+        return;
+    }
+    Adopt(AllocatePixels(width, height, true).release(), width, height);
+    Changed();
+}
+
+void TBitmap::DiscardRows(int32_t top, int32_t bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, FHeight);
+    if (top >= bottom || FWidth == 0) return;
+    platform::DiscardPixels(FPixels + static_cast<ptrdiff_t>(top) * FWidth, PixelCount(FWidth, bottom - top));
+    Changed();
+}
+
 uint32_t* TBitmap::ScanLine(int32_t y) {
     if (y < 0 || y >= FHeight) throw EInvalidGraphic("Scan line index out of range");
     return FPixels + static_cast<ptrdiff_t>(y) * FWidth;
@@ -112,11 +135,17 @@ void TBitmap::Assign(const TPersistent* source) {
         return;
     }
     if (other != this) {
-        TPixelBlock block = AllocatePixels(other->FWidth, other->FHeight);
-        if (block)
-            std::memcpy(block.get(), other->FPixels,
-                        static_cast<size_t>(other->FWidth) * static_cast<size_t>(other->FHeight) * sizeof(uint32_t));
-        Adopt(block.release(), other->FWidth, other->FHeight);
+        const size_t bytes =
+            static_cast<size_t>(other->FWidth) * static_cast<size_t>(other->FHeight) * sizeof(uint32_t);
+        // Pixels of the same size are copied over: memory the process has
+        // already written is cheaper than fresh pages.
+        if (other->FWidth == FWidth && other->FHeight == FHeight) {
+            if (bytes != 0) std::memcpy(FPixels, other->FPixels, bytes);
+        } else {
+            TPixelBlock block = AllocatePixels(other->FWidth, other->FHeight);
+            if (block) std::memcpy(block.get(), other->FPixels, bytes);
+            Adopt(block.release(), other->FWidth, other->FHeight);
+        }
         FPixelFormat = other->FPixelFormat;
         FPalette = other->FPalette;
     }

@@ -33,6 +33,12 @@ public:
     // Sides run from 0 to kMaxPictureSide; others raise EInvalidGraphic.
     void SetSize(int32_t width, int32_t height);
     bool Empty() const { return FWidth == 0 || FHeight == 0; }
+    // The size alone: every pixel is undefined until it is written, and only
+    // the rows written take memory. For a picture used a few rows at a time.
+    void SetSizeUndefined(int32_t width, int32_t height);
+    // Rows top to bottom - 1 are undefined from now on, and their memory goes
+    // back where no other row shares it.
+    void DiscardRows(int32_t top, int32_t bottom);
 
     // Row y; EInvalidGraphic "Scan line index out of range" outside 0 .. Height-1.
     // Writing through it is not reported by OnChange.

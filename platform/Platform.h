@@ -242,6 +242,19 @@ constexpr bool IsPeerEditingKey(uint16_t key, unsigned modifiers) {
 // when peer is 0.
 void FocusPeer(WindowHandle window, PeerHandle peer);
 
+// ---- Memory for pictures ----
+// A screen's pixels fill some two thousand memory pages, and where each page
+// costs a fault the first time it is touched, a picture that is drawn whole
+// gets large pages. A sparse picture is used a few rows at a time: it gets
+// memory only where it is written, and its pixels are undefined until then.
+
+// Null when there is no memory for them.
+uint32_t* AllocatePixels(size_t count, bool sparse);
+void FreePixels(uint32_t* pixels, size_t count);
+// The pixels in the range are undefined from now on; the memory that holds
+// none but them goes back to the system.
+void DiscardPixels(uint32_t* first, size_t count);
+
 // ---- Sound ----
 
 // The classic sound call's flag bits.

@@ -1,5 +1,8 @@
 #include "sprites/spritebx.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "framework/color_idents.h"
 #include "framework/muldiv.h"
 #include "sprites/sprites.h"
@@ -13,6 +16,20 @@ constexpr int32_t kRefreshMargin = 2;
 
 constexpr int kSizeMaxShow = 3;
 constexpr int kSizeMaxHide = 4;
+
+// Sprites that left pictures behind (disabled, or shrunk) add to the places
+// where the work buffer may differ from the background; past this many, one
+// rectangle around them all stands for them.
+constexpr size_t kMostStamps = 16;
+
+// The part of a width x height block at (left, top) that lies on a picture.
+TRect On(const TBitmap& picture, int64_t left, int64_t top, int64_t width, int64_t height) {
+    const auto clip = [](int64_t value, int32_t limit) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, limit)); };
+    return {clip(left, picture.Width()), clip(top, picture.Height()), clip(left + width, picture.Width()),
+            clip(top + height, picture.Height())};
+}
+
+bool Inside(const TRect& inner, const TRect& outer) { return IntersectRects(inner, outer) == inner; }
 
 }  // namespace
 
@@ -48,6 +65,7 @@ void TSpriteBox::Loaded() {
 // A repaint moves the sprites one step too, on top of the timer's: an
 // exposure speeds the sleigh up. Pinned by StageMotionTest.EveryRepaintIsOneStep.
 void TSpriteBox::Paint() {
+    ComposeBackground();
     Canvas().StretchDraw(ClientRect(), FBackground);
     if (!InState(csDesigning)) MoveSprites();
 }
@@ -97,25 +115,68 @@ void TSpriteBox::SetGradient(bool value) {
 
 void TSpriteBox::ImageChanged(TObject*) { RebuildBackground(); }
 
-TRect TSpriteBox::PictureRect() const {
-    if (FStretch) return ClientRect();
+TRect TSpriteBox::PictureRect(const TRect& client) const {
+    if (FStretch) return client;
     const int32_t width = FPicture.Width();
     const int32_t height = FPicture.Height();
     if (!FCenter) return {0, 0, width, height};
-    const int32_t left = (Width() - width) / 2;
-    const int32_t top = (Height() - height) / 2;
+    const int32_t left = (client.Right - width) / 2;
+    const int32_t top = (client.Bottom - height) / 2;
     return {left, top, left + width, top + height};
 }
 
 void TSpriteBox::RebuildBackground() {
-    FBackground.SetSize(Width(), Height());
+    FPendingSize = TPoint{Width(), Height()};
+    Invalidate();
+}
+
+void TSpriteBox::ComposeBackground() {
+    if (!FPendingSize) return;
+    const TRect client{0, 0, FPendingSize->X, FPendingSize->Y};
+    FPendingSize.reset();
+    FBackground.SetSize(client.Right, client.Bottom);
     TCanvas& canvas = FBackground.Canvas();
     canvas.Brush().SetColor(FColor);
-    if (FGradient) FillGradient(FColor, clBlack);
-    else canvas.FillRect(ClientRect());
-    if (!FPicture.Empty()) canvas.StretchDraw(PictureRect(), FPicture);
-    FWorkBuffer.Assign(&FBackground);
-    Invalidate();
+    const std::optional<TRect> picture = FPicture.Empty() ? std::nullopt : std::optional(PictureRect(client));
+    // A picture that covers the stage leaves nothing of the fill to see.
+    const bool covered = picture && IntersectRects(client, *picture) == client;
+    if (FGradient && !covered) FillGradient(FColor, clBlack);
+    else if (!covered) canvas.FillRect(client);
+    if (picture) canvas.StretchDraw(*picture, FPicture);
+    FWorkBuffer.SetSizeUndefined(client.Right, client.Bottom);
+    FHeldRows.assign(static_cast<size_t>(client.Bottom), false);
+    FStamps.clear();
+}
+
+void TSpriteBox::HoldRows(const TRect& area) {
+    if (IsEmptyRect(area)) return;
+    for (int32_t y = area.Top; y < area.Bottom; ++y) {
+        if (FHeldRows[static_cast<size_t>(y)]) continue;
+        std::copy_n(FBackground.ScanLine(y), FWorkBuffer.Width(), FWorkBuffer.ScanLine(y));
+        FHeldRows[static_cast<size_t>(y)] = true;
+    }
+}
+
+// A row that no stamp lies in equals the background's again. Its memory goes,
+// together with the rows around it that are not held either, so that pages
+// shared with them go too; the margin above a stamp stays, which its sprite's
+// next erase covers.
+void TSpriteBox::GiveUpCleanRows(const TRect& erased) {
+    const auto kept = [this](int32_t y) {
+        return std::any_of(FStamps.begin(), FStamps.end(),
+                           [y](const TRect& s) { return s.Top - kRefreshMargin <= y && y < s.Bottom; });
+    };
+    const int32_t height = FWorkBuffer.Height();
+    for (int32_t y = erased.Top; y < erased.Bottom; ++y) {
+        if (!FHeldRows[static_cast<size_t>(y)] || kept(y)) continue;
+        int32_t top = y, bottom = y;
+        while (bottom < erased.Bottom && FHeldRows[static_cast<size_t>(bottom)] && !kept(bottom))
+            FHeldRows[static_cast<size_t>(bottom++)] = false;
+        y = bottom;
+        while (top > 0 && !FHeldRows[static_cast<size_t>(top - 1)]) --top;
+        while (bottom < height && !FHeldRows[static_cast<size_t>(bottom)]) ++bottom;
+        FWorkBuffer.DiscardRows(top, bottom);
+    }
 }
 
 // The height in 256ths and the colour in 255ths: the first band has the start
@@ -126,15 +187,18 @@ void TSpriteBox::FillGradient(TColor startColor, TColor endColor) {
     const int32_t r1 = from & 0xFF, g1 = from >> 8 & 0xFF, b1 = from >> 16 & 0xFF;
     const int32_t dr = (to & 0xFF) - r1, dg = (to >> 8 & 0xFF) - g1, db = (to >> 16 & 0xFF) - b1;
     TCanvas& canvas = FBackground.Canvas();
+    const int32_t width = FBackground.Width();
+    const int32_t height = FBackground.Height();
     for (int32_t i = 0; i < kGradientBands; ++i) {
         canvas.Brush().SetColor(RGB(r1 + MulDiv(i, dr, 255), g1 + MulDiv(i, dg, 255), b1 + MulDiv(i, db, 255)));
-        canvas.FillRect({0, MulDiv(i, Height(), kGradientBands), Width(), MulDiv(i + 1, Height(), kGradientBands)});
+        canvas.FillRect({0, MulDiv(i, height, kGradientBands), width, MulDiv(i + 1, height, kGradientBands)});
     }
 }
 
 // Per sprite: restore the background around its old place, stamp mask and image
 // at the new place, and put only the old place (with its margin) on the screen.
 void TSpriteBox::MoveSprites() {
+    ComposeBackground();
     const int count = ControlCount();
     for (int i = 0; i < count; ++i) {
         if (!Controls(i)->InheritsFrom(TSprite::StaticClassInfo())) continue;
@@ -148,12 +212,21 @@ void TSpriteBox::MoveSprites() {
         const int32_t height = sprite->Height();
         const int32_t refreshWidth = WrapAdd(width, kRefreshMargin);
         const int32_t refreshHeight = WrapAdd(height, kRefreshMargin);
+        const TRect erased = On(FWorkBuffer, refreshLeft, refreshTop, refreshWidth, refreshHeight);
+        const TRect stamped = On(FWorkBuffer, sprite->X(), sprite->Y(), width, height);
+        HoldRows(erased);
+        HoldRows(stamped);
         TCanvas& work = FWorkBuffer.Canvas();
         BitBlt(work, refreshLeft, refreshTop, refreshWidth, refreshHeight, FBackground.Canvas(), refreshLeft,
                refreshTop, SRCCOPY);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->AndImage()->Canvas(), 0, 0, SRCAND);
         BitBlt(work, sprite->X(), sprite->Y(), width, height, sprite->OrImage()->Canvas(), 0, 0, SRCPAINT);
         BitBlt(Canvas(), refreshLeft, refreshTop, refreshWidth, refreshHeight, work, refreshLeft, refreshTop, SRCCOPY);
+        std::erase_if(FStamps, [&](const TRect& s) { return Inside(s, erased); });
+        if (!IsEmptyRect(stamped)) FStamps.push_back(stamped);
+        if (FStamps.size() > kMostStamps)
+            FStamps = {std::accumulate(FStamps.begin(), FStamps.end(), FStamps.front(), UnionRects)};
+        GiveUpCleanRows(erased);
         if (AfterSprtMove) AfterSprtMove(sprite);
     }
 }

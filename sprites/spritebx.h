@@ -3,6 +3,8 @@
 // Module Spritebx: the stage on which sprites fly.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "base/colors.h"
 #include "framework/bitmap.h"
@@ -47,12 +49,23 @@ public:
 
 protected:
     // The composition steps, within reach of subclasses such as the benchmarks'.
+    // A rebuild notes the size to compose at and asks for a repaint; the
+    // pixels are composed once something reads them, so that a rebuild whose
+    // pixels the next one replaces costs nothing. Everything else they are
+    // made of changes only with a rebuild.
     void RebuildBackground();
+    void ComposeBackground();
     void FillGradient(TColor startColor, TColor endColor);
 
 private:
     void ImageChanged(TObject* Sender);
-    TRect PictureRect() const;
+    TRect PictureRect(const TRect& client) const;
+    // The work buffer takes memory only for the rows the sprites use: a row is
+    // copied from the background the first time a step needs it, and given up
+    // once no sprite's picture lies in it, when it equals the background
+    // again. A row that is not held is the background's.
+    void HoldRows(const TRect& area);
+    void GiveUpCleanRows(const TRect& erased);
 
     TBitmap FPicture;
     TBitmap FBackground;
@@ -61,4 +74,10 @@ private:
     bool FCenter = true;
     bool FStretch = false;
     bool FGradient = false;
+    // The size of the last rebuild, until its pixels are composed.
+    std::optional<TPoint> FPendingSize;
+    std::vector<bool> FHeldRows;
+    // Where the work buffer may differ from the background: the sprites'
+    // pictures that no erase has covered since.
+    std::vector<TRect> FStamps;
 };

@@ -17,6 +17,9 @@
 
 namespace headless {
 
+// What an undefined pixel of a picture holds (AllocatePixels, DiscardPixels).
+inline constexpr uint32_t kUndefinedPixel = 0x00C0FFEE;
+
 struct MessageBoxCall {
     std::string text;
     std::string caption;

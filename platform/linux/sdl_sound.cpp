@@ -4,10 +4,12 @@
 // <alsa/error.h> uses va_list without including <cstdarg>.
 #include <cstdarg>
 #include <alsa/error.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -39,15 +41,57 @@ microseconds Duration(size_t frames, uint32_t framesPerSecond) {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+// SDL and the four dozen libraries it brings are loaded with the first sound,
+// not with the program: a saver's first frame does not wait for them.
+struct TSdlCalls {
+    decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when SDL is not there: then every sound is silent.
+const TSdlCalls* Sdl() {
+    static const std::optional<TSdlCalls> calls = []() -> std::optional<TSdlCalls> {
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        TSdlCalls found{};
+        if (library == nullptr || !Find(library, "SDL_SetHint", found.SetHint) ||
+            !Find(library, "SDL_InitSubSystem", found.InitSubSystem) ||
+            !Find(library, "SDL_QuitSubSystem", found.QuitSubSystem) ||
+            !Find(library, "SDL_OpenAudioDevice", found.OpenAudioDevice) ||
+            !Find(library, "SDL_PauseAudioDevice", found.PauseAudioDevice) ||
+            !Find(library, "SDL_CloseAudioDevice", found.CloseAudioDevice))
+            return std::nullopt;
+        return found;
+    }();
+    return calls ? &*calls : nullptr;
+}
+
 // The ALSA library reports each step of a failed device lookup on stderr: a
 // screenful on a machine without a sound device, where the saver must play
 // nothing and say nothing. SDL loads that same library, so this handler is
 // the one it meets too.
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    decltype(&snd_lib_error_set_handler) setHandler = nullptr;
+    if (alsa != nullptr && Find(alsa, "snd_lib_error_set_handler", setHandler)) setHandler(IgnoreAlsaError);
+}
+
 bool StartAudio() {
-    snd_lib_error_set_handler(IgnoreAlsaError);
+    const TSdlCalls* sdl = Sdl();
+    if (sdl == nullptr) return false;
+    SilenceAlsa();
     // The quit signals are the event loop's (PrepareProcess).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
@@ -56,7 +100,7 @@ SdlSound::SdlSound() : FAudioReady(StartAudio()) {}
 
 SdlSound::~SdlSound() {
     Close();
-    if (FAudioReady) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (FAudioReady) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
@@ -77,7 +121,7 @@ bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
         FEndReached = false;
     }
     // A new device starts paused; between sounds the callback plays silence.
-    SDL_PauseAudioDevice(FDevice, 0);
+    Sdl()->PauseAudioDevice(FDevice, 0);
     if (!async) {
         WaitForEnd(started, Duration(wave->FrameCount(), wave->FramesPerSecond));
         Stop();
@@ -103,7 +147,7 @@ bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // In the wave's own format: SDL converts on the way when the device wants another.
-    FDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    FDevice = Sdl()->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (FDevice == 0) return false;
     FDeviceType = wave.Type;
     FDeviceChannels = wave.Channels;
@@ -136,7 +180,7 @@ void SdlSound::Stop() {
 
 void SdlSound::Close() {
     if (FDevice == 0) return;
-    SDL_CloseAudioDevice(FDevice);
+    Sdl()->CloseAudioDevice(FDevice);
     FDevice = 0;
 }
 

@@ -1,6 +1,7 @@
 // The classic sound call on SDL's audio. The default beep is the X server's
 // (x11_display.cpp).
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/sdl_sound.h"
+#include "platform/linux/sound.h"
 #include "platform/linux/sound_lock.h"
 
 namespace platform {
@@ -15,15 +17,22 @@ namespace {
 
 // Starting the audio and opening a device can take long (seconds where there
 // is no device), and the scene must not wait for it: the first sound opens
-// the device on a thread of its own, and plays once it is open. The sound and
-// its device go with the process: closing a device waits for its thread, up
-// to a buffer's time, and an ending saver must not. A shared sound waits on
-// that thread for the sound lock first.
+// the device on a thread of its own, once the first frame is on its way to
+// the screen, and plays once it is open. The sound and its device go with the
+// process: closing a device waits for its thread, up to a buffer's time, and
+// an ending saver must not. A shared sound waits on that thread for the sound
+// lock first.
 class TSoundCalls {
 public:
     void Share() {
         const std::lock_guard lock(FLock);
         FShared = true;
+    }
+
+    void LetOpen() {
+        if (FMayOpen.load(std::memory_order_relaxed)) return;
+        const std::lock_guard lock(FLock);
+        AllowOpening();
     }
 
     bool Play(const uint8_t* image, size_t size, unsigned flags) {
@@ -36,11 +45,14 @@ public:
         FPending.reset();
         const auto wave = image != nullptr ? wave::ReadPlayableWave({image, size}) : std::nullopt;
         if (!wave) return false;
-        StartOpening(*wave);
         if ((flags & kSoundAsync) != 0) {
+            StartOpening(*wave);
             FPending = TRequest{image, size, flags};
             return true;
         }
+        // A caller that waits for the sound's end waits for no frame.
+        AllowOpening();
+        StartOpening(*wave);
         FOpened.wait(lock, [this] { return FSound != nullptr; });
         lock.unlock();
         return FSound->Play(image, size, flags);
@@ -53,7 +65,12 @@ private:
         unsigned Flags;
     };
 
-    // Under the lock.
+    // Under the lock, as the next one.
+    void AllowOpening() {
+        FMayOpen = true;
+        FOpenable.notify_all();
+    }
+
     void StartOpening(const wave::PlayableWave& wave) {
         if (FOpening) return;
         FOpening = true;
@@ -61,6 +78,10 @@ private:
     }
 
     void OpenDevice(const wave::PlayableWave& wave, bool shared) {
+        {
+            std::unique_lock lock(FLock);
+            FOpenable.wait(lock, [this] { return FMayOpen.load(); });
+        }
         if (shared) WaitForSoundLock();
         auto* sound = new SdlSound;
         sound->Prepare(wave);
@@ -73,7 +94,9 @@ private:
     }
 
     std::mutex FLock;
+    std::condition_variable FOpenable;
     std::condition_variable FOpened;
+    std::atomic<bool> FMayOpen = false;
     bool FOpening = false;
     bool FShared = false;
     std::optional<TRequest> FPending;  // asked for while the device opens
@@ -88,6 +111,8 @@ TSoundCalls& Calls() {
 }  // namespace
 
 bool PlaySoundImage(const uint8_t* image, size_t size, unsigned flags) { return Calls().Play(image, size, flags); }
+
+void LetSoundDeviceOpen() { Calls().LetOpen(); }
 
 void ShareSoundAmongSavers() { Calls().Share(); }
 

@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/linux/dialog_window.h"
 #include "platform/linux/display_back_end.h"
 #include "platform/linux/events.h"
-#include "platform/linux/gtk_sources.h"
-#include "platform/linux/gtk_window.h"
+#include "platform/linux/gtk_loader.h"
 #include "platform/linux/quit_signals.h"
 
 namespace platform {
@@ -20,12 +20,12 @@ void WaitForSources(int timeoutMs) {
     if (display.Flush()) timeoutMs = 0;
     fds.push_back({display.Descriptor(), POLLIN, 0});
     fds.push_back({QuitSignalDescriptor(), POLLIN, 0});
-    const bool withGtk = gtk::HasWindows();
-    if (withGtk) timeoutMs = gtk::PrepareSources(fds, timeoutMs);
+    const gtk::TModule* gtk = HasDialogWindows() ? LoadedGtkModule() : nullptr;
+    if (gtk != nullptr) timeoutMs = gtk->PrepareSources(fds, timeoutMs);
     poll(fds.data(), fds.size(), timeoutMs);
     if (fds[0].revents != 0) display.ReadEvents();
     if (fds[1].revents != 0 && TakeQuitSignals()) CloseEveryWindow();
-    if (withGtk) gtk::DispatchSources(std::span(fds).subspan(2));
+    if (gtk != nullptr) gtk->DispatchSources(std::span(fds).subspan(2));
 }
 
 }  // namespace platform

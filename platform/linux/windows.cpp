@@ -3,8 +3,8 @@
 #include "platform/Platform.h"
 #include "platform/linux/cursor.h"
 #include "platform/linux/display_back_end.h"
+#include "platform/linux/dialog_window.h"
 #include "platform/linux/events.h"
-#include "platform/linux/gtk_window.h"
 #include "platform/linux/window_registry.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ TPoint PrimaryScreenSize() { return DisplayBackEnd().ScreenSize(); }
 // windows are the display back end's.
 WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const std::string& caption,
                                   WindowLayer layer) {
-    if (border == BorderKind::Dialog) return gtk::CreateWindow(bounds, caption);
+    if (border == BorderKind::Dialog) return CreateDialogWindow(bounds, caption);
     return DisplayBackEnd().CreateWindow(bounds, caption, layer);
 }
 

@@ -23,6 +23,10 @@ bool& SharingRefused() {
 
 constexpr const char* kNoRgbWords = "the display shows no 24-bit colour";
 
+// Puts of at least this many pixels go through the connection (Put).
+constexpr unsigned kLargePut = 1u << 20;
+constexpr unsigned kStripPixels = 1u << 17;
+
 // Our pixels are 0x00RRGGBB words: the screen must take them as they are.
 Visual& RgbVisual(Display& display) {
     Visual* visual = DefaultVisual(&display, DefaultScreen(&display));
@@ -123,8 +127,16 @@ void TX11Image::Put(Drawable target, const TRect& area) {
     const auto height = static_cast<unsigned>(clipped.Bottom - clipped.Top);
     const int x = clipped.Left, y = clipped.Top;
     // No completion event: the server handles the put before any later request.
-    if (FSegment.shmaddr != nullptr) XShmPutImage(&FDisplay, target, FGc, FImage, x, y, x, y, width, height, False);
-    else XPutImage(&FDisplay, target, FGc, FImage, x, y, x, y, width, height);
+    if (FSegment.shmaddr != nullptr && width * height < kLargePut) {
+        XShmPutImage(&FDisplay, target, FGc, FImage, x, y, x, y, width, height, False);
+        return;
+    }
+    // A whole frame is cheaper for the server through the connection, in
+    // strips that fit its buffer, than from shared pages it has not touched yet.
+    const unsigned strip = std::max(1u, kStripPixels / width);
+    for (unsigned top = 0; top < height; top += strip)
+        XPutImage(&FDisplay, target, FGc, FImage, x, y + static_cast<int>(top), x, y + static_cast<int>(top), width,
+                  std::min(strip, height - top));
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ constexpr long kEventMask = KeyPressMask | ButtonPressMask | ButtonReleaseMask |
 
 struct TOwnWindowsState {
     WindowHandle Active = 0;  // the one with the input focus; 0 for none
-    // Made with the first window.
+    // Each made the first time it is wanted (CursorOfTheMoment).
     Cursor Blank = 0;
     Cursor Arrow = 0;
     Cursor Watch = 0;
@@ -55,15 +55,14 @@ Cursor BlankCursor(Display& display) {
     return cursor;
 }
 
+// Each made the first time it is wanted: a theme's cursor is a file to read
+// and pictures to send, the hourglass an animation of many.
 Cursor CursorOfTheMoment(Display& display) {
     TOwnWindowsState& state = State();
-    if (state.Blank == 0) {
-        state.Blank = BlankCursor(display);
-        state.Arrow = XCreateFontCursor(&display, XC_left_ptr);
-        state.Watch = XCreateFontCursor(&display, XC_watch);
-    }
-    if (!CursorShown()) return state.Blank;
-    return HourGlassCursor() ? state.Watch : state.Arrow;
+    if (!CursorShown()) return state.Blank != 0 ? state.Blank : (state.Blank = BlankCursor(display));
+    if (HourGlassCursor())
+        return state.Watch != 0 ? state.Watch : (state.Watch = XCreateFontCursor(&display, XC_watch));
+    return state.Arrow != 0 ? state.Arrow : (state.Arrow = XCreateFontCursor(&display, XC_left_ptr));
 }
 
 MouseButton ButtonOf(unsigned button) {
@@ -87,10 +86,8 @@ public:
         XSetWindowAttributes attributes{};
         attributes.background_pixel = BlackPixel(&display, DefaultScreen(&display));
         attributes.event_mask = kEventMask;
-        attributes.cursor = CursorOfTheMoment(display);
         FWindow = XCreateWindow(&display, DefaultRootWindow(&display), bounds.Left, bounds.Top, Width(), Height(), 0,
-                                CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask | CWCursor,
-                                &attributes);
+                                CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
         WriteWindowHints(display, FWindow, caption);
         WriteFullScreen(display, FWindow, FFullScreen);
         KnownAs(FWindow);
@@ -151,7 +148,10 @@ public:
         XFlush(&FDisplay);
     }
 
+    // Only a window on the screen shows one: a saver is shown with the
+    // hourglass of its sound's start and hides the cursor as it activates.
     void RefreshCursor() override {
+        if (!FViewable) return;
         XDefineCursor(&FDisplay, FWindow, CursorOfTheMoment(FDisplay));
         XFlush(&FDisplay);
     }
@@ -212,6 +212,7 @@ private:
     // asks a window manager for its own monitor.
     void Mapped() {
         FViewable = true;
+        RefreshCursor();
         if (FSecondary) return;
         XSetInputFocus(&FDisplay, FWindow, RevertToParent, CurrentTime);
         if (FFullScreen) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package CPack makes from the build: the files where the daemons
-# and the desktop look for them, each valid for its checker, the program
-# stripped with its dependencies computed, nothing run at install time, and
-# no error from lintian. A plain install names its own prefix in the desktop
-# entries.
+# and the desktop look for them, each valid for its checker, the program and
+# its dialog module stripped with their dependencies computed, the module
+# where the program finds it, nothing run at install time, and no error from
+# lintian. A plain install names its own prefix in the desktop entries.
 #   package_test.sh <build folder>
 set -u
 build=$1
@@ -26,6 +26,7 @@ dpkg-deb -c "$deb" | awk '{ $2 = $3 = $4 = $5 = ""; print }' | tr -s ' ' >"$work
 for entry in \
     "-rwxr-xr-x ./usr/libexec/xscreensaver/wintrel" \
     "lrwxrwxrwx ./usr/bin/wintrel -> ../libexec/xscreensaver/wintrel" \
+    "-rw-r--r-- ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wintrel/wintrel-gtk.so" \
     "-rw-r--r-- ./usr/share/xscreensaver/config/wintrel.xml" \
     "-rw-r--r-- ./usr/share/man/man6/wintrel.6.gz" \
     "-rw-r--r-- ./usr/share/applications/wintrel.desktop" \
@@ -35,7 +36,7 @@ for entry in \
     grep -qxF -- "$entry" "$work/contents" || fail "the package lacks $entry"
 done
 files=$(grep -vc '^d' "$work/contents")
-[ "$files" -eq 8 ] || fail "the package holds $files files, wanted 8: $(cat "$work/contents")"
+[ "$files" -eq 9 ] || fail "the package holds $files files, wanted 9: $(cat "$work/contents")"
 
 dpkg-deb -f "$deb" Package Section Recommends Depends >"$work/control"
 grep -qx "Package: wintrel" "$work/control" || fail "not named wintrel: $(cat "$work/control")"
@@ -51,6 +52,12 @@ done
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 file "$root/libexec/xscreensaver/wintrel" | grep -q ', stripped' || fail "the program is not stripped"
+file "$root"/lib/*/wintrel/wintrel-gtk.so | grep -q ', stripped' || fail "the dialog module is not stripped"
+# The setup dialog loads the module before it looks for a display: one that
+# says it has none has found its module.
+DISPLAY= WAYLAND_DISPLAY= "$root/libexec/xscreensaver/wintrel" /c 2>"$work/setup.err"
+grep -qx 'wintrel: cannot open display: DISPLAY is not set' "$work/setup.err" ||
+    fail "the installed setup dialog does not find its module: $(cat "$work/setup.err")"
 xmllint --noout "$root/share/xscreensaver/config/wintrel.xml" || fail "wintrel.xml is not well-formed"
 grep -q '<screensaver name="wintrel" _label="Wintrel">' "$root/share/xscreensaver/config/wintrel.xml" ||
     fail "wintrel.xml does not name the saver"

@@ -358,4 +358,70 @@ TEST_F(StageMotionTest, SpriteWithoutPicturesErasesAndStampsNothing) {
         "an image smaller than the mask adds only what it has");
 }
 
+// The three pictures of the stage kept whole, each step drawn into them as the
+// stage's algorithm says: erase, mask, image, flush.
+class PlainStage {
+public:
+    explicit PlainStage(const std::function<uint32_t(int32_t, int32_t)>& background) {
+        for (int32_t y = 0; y < kStageHeight; ++y)
+            for (int32_t x = 0; x < kStageWidth; ++x) background_.push_back(background(x, y));
+        work_ = screen_ = background_;
+    }
+
+    void Step(TSprite& sprite, int32_t ox, int32_t oy) {
+        const int32_t w = sprite.Width(), h = sprite.Height();
+        Copy(work_, background_, ox - 2, oy - 2, w + 2, h + 2);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                if (uint32_t* pixel = At(work_, sprite.X() + x, sprite.Y() + y)) {
+                    *pixel &= sprite.AndImage()->ScanLine(y)[x];
+                    *pixel |= sprite.OrImage()->ScanLine(y)[x];
+                }
+        Copy(screen_, work_, ox - 2, oy - 2, w + 2, h + 2);
+    }
+
+    uint32_t Shown(int32_t x, int32_t y) const { return screen_[static_cast<size_t>(y * kStageWidth + x)]; }
+
+private:
+    static uint32_t* At(std::vector<uint32_t>& picture, int32_t x, int32_t y) {
+        if (x < 0 || y < 0 || x >= kStageWidth || y >= kStageHeight) return nullptr;
+        return &picture[static_cast<size_t>(y * kStageWidth + x)];
+    }
+
+    static void Copy(std::vector<uint32_t>& to, std::vector<uint32_t>& from, int32_t left, int32_t top, int32_t w,
+                     int32_t h) {
+        for (int32_t y = top; y < top + h; ++y)
+            for (int32_t x = left; x < left + w; ++x)
+                if (uint32_t* pixel = At(to, x, y)) *pixel = *At(from, x, y);
+    }
+
+    std::vector<uint32_t> background_, work_, screen_;
+};
+
+// The stage keeps only the rows of its work buffer that the sprites use; what
+// it shows is all the same what the whole pictures would: sprites that jump,
+// overlap, stop, are disabled and come back, and one that shrinks.
+TEST_F(StageMotionTest, StepsShowWhatWholePicturesWould) {
+    TSprite* jumper = AddSprite(mask, image, 10, 6);
+    TSprite* crawler = AddSprite(otherMask, otherImage, 14, 12);
+    Steer(*jumper, {{3, 3}, {-4, 2}, {1, -5}, {0, 0}, {2, 1}, {3, 3}, {-4, 2}, {1, -5}, {0, 0}, {2, 1}, {5, 6},
+                    {-6, 4}, {0, 9}, {-2, -12}, {7, 1}, {3, 3}, {1, 1}, {-3, 5}, {0, -2}, {4, 4}});
+    Steer(*crawler, std::vector<Step>(40, Step{1, -1}));
+    PlainStage plain(Background);
+    int32_t ox = 0, oy = 0;
+    stage->BeforeSprtMove = [&](TObject* sender) {
+        ox = static_cast<TSprite*>(sender)->X();
+        oy = static_cast<TSprite*>(sender)->Y();
+    };
+    stage->AfterSprtMove = [&](TObject* sender) { plain.Step(*static_cast<TSprite*>(sender), ox, oy); };
+    RepaintStage();
+    for (int i = 0; i < 30; ++i) {
+        if (i == 8) jumper->SetEnabled(false);
+        if (i == 14) jumper->SetEnabled(true);
+        if (i == 20) crawler->SetBounds(crawler->Left(), crawler->Top(), 3, 2);
+        stage->MoveSprites();
+        ExpectStage([&](int32_t x, int32_t y) { return plain.Shown(x, y); }, "step " + std::to_string(i));
+    }
+}
+
 }  // namespace

@@ -204,6 +204,26 @@ TEST_F(StageScreenTest, ResizingComposesAtTheNewSize) {
     EXPECT_EQ(Screen(29, 13), kTealPixel);
 }
 
+// A stage without a parent hears of no size change: its first paint shows the
+// last rebuild at that rebuild's size, stretched over the stage.
+TEST_F(StageScreenTest, APaintShowsTheLastRebuildAtTheSizeItHad) {
+    form = new TForm(&application);
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 20 + kLeft + kMargin, 10 + kTop + kMargin);
+    stage = new TSpriteBox(form);
+    TBitmap picture;
+    FillPattern(picture, 105, 105, 4, 0xFFFFFF, kNotTeal);
+    stage->SetCenter(false);
+    stage->SetImage(&picture);
+    stage->SetBounds(kLeft, kTop, 20, 10);
+    stage->SetParent(form);
+    form->Show();
+    ProcessEvents();
+    for (int32_t y = 0; y < 10; ++y)
+        for (int32_t x = 0; x < 20; ++x)
+            ASSERT_EQ(Screen(x, y), picture.ScanLine(y * 105 / 10)[x * 105 / 20]) << x << "," << y;
+}
+
 TEST_F(StageScreenTest, StageHoldsTheMouseWhileAButtonIsDown) {
     Open(20, 10);
     std::vector<std::string> seen;

@@ -1,14 +1,13 @@
 #pragma once
 
-// Shared by the GTK files only: the dialog windows' widgets and the rule that
-// no exception may cross a GTK callback.
+// Shared by the module's files only: the dialog windows' widgets, the host's
+// event queue and the rule that no exception may cross a GTK callback.
 
 #include <gtk/gtk.h>
 
 #include <exception>
 
-#include "platform/Platform.h"
-#include "platform/linux/events.h"
+#include "platform/linux/gtk_module.h"
 
 namespace platform::gtk {
 
@@ -22,7 +21,10 @@ TDialogWindow& FindWindow(WindowHandle window);
 // A window's or a control's handle, as GTK hands it back to a callback.
 inline uintptr_t HandleOf(gpointer data) { return reinterpret_cast<uintptr_t>(data); }
 
-using platform::Post;
+// The program that loaded the module (Start).
+const THost& Host();
+
+inline void Post(EventKind kind, WindowHandle window, const Event& event = {}) { Host().Post(kind, window, event); }
 
 // Keeps an exception raised inside a GTK callback until the loop is back in
 // our own frames, which then raise it again.
@@ -38,8 +40,8 @@ gboolean Guarded(F&& body, gboolean fallback) noexcept {
     }
 }
 
-// The application's icon, when the executable carries one.
-void SetIconFromResource(GtkWindow* window);
+// The application's icon, when the program has one.
+void SetIcon(GtkWindow* window);
 
 // Key presses become the framework's KeyDown and Char events; none reaches
 // the widget itself (the framework hands some back: TypePeerChar, PressPeerKey).

@@ -1,8 +1,8 @@
-#include "platform/linux/gtk_sources.h"
+#include "platform/linux/gtk/sources.h"
 
 #include <utility>
 
-#include "platform/linux/gtk_widgets.h"
+#include "platform/linux/gtk/widgets.h"
 
 namespace platform::gtk {
 namespace {

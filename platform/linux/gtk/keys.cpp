@@ -2,7 +2,7 @@
 // own handling (typing, Tab, mnemonics, activation) never sees them. The keys
 // that move an entry's caret or delete come back through PressPeerKey.
 
-#include "platform/linux/gtk_widgets.h"
+#include "platform/linux/gtk/widgets.h"
 #include "platform/linux/keysyms.h"
 
 namespace platform::gtk {

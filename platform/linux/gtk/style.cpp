@@ -1,4 +1,4 @@
-#include "platform/linux/gtk_style.h"
+#include "platform/linux/gtk/style.h"
 
 #include <cstdio>
 #include <string>

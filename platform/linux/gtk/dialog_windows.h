@@ -1,0 +1,17 @@
+#pragma once
+
+// The dialog windows, which GTK draws, under the program's handles.
+
+#include <string>
+
+#include "platform/linux/gtk_module.h"
+
+namespace platform::gtk {
+
+bool Start(const THost* host);
+void CreateWindow(WindowHandle window, const TRect& bounds, const std::string& caption);
+void DestroyWindow(WindowHandle window);
+void SetWindowBounds(WindowHandle window, const TRect& bounds);
+void SetWindowVisible(WindowHandle window, bool visible);
+
+}  // namespace platform::gtk
