@@ -3,13 +3,18 @@
 # Its users include each protocol's header by the XML's own name, e.g.
 # "viewporter-client-protocol.h" for viewporter.xml. A name without a folder
 # is looked for in wayland-protocols' installed descriptions.
+include_guard(GLOBAL)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
-pkg_get_variable(WAYLAND_SCANNER wayland-scanner wayland_scanner)
-pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
-if(NOT WAYLAND_SCANNER OR NOT WAYLAND_PROTOCOLS_DIR)
+# Global: the libraries the function makes may be in any folder.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET GLOBAL wayland-client)
+pkg_get_variable(scanner wayland-scanner wayland_scanner)
+pkg_get_variable(protocols wayland-protocols pkgdatadir)
+if(NOT scanner OR NOT protocols)
   message(FATAL_ERROR "The Wayland back end needs wayland-scanner and wayland-protocols (scripts/deps.sh installs them).")
 endif()
+# Cached: the function is called from other folders than this one's includer.
+set(WAYLAND_SCANNER ${scanner} CACHE INTERNAL "")
+set(WAYLAND_PROTOCOLS_DIR ${protocols} CACHE INTERNAL "")
 
 function(wintrel_wayland_protocols library)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${library})
