@@ -77,8 +77,10 @@ TConnection::~TConnection() {
     if (FGlobals.FractionalScale != nullptr) wp_fractional_scale_manager_v1_destroy(FGlobals.FractionalScale);
     if (FGlobals.Viewporter != nullptr) wp_viewporter_destroy(FGlobals.Viewporter);
     if (FGlobals.LayerShell != nullptr) {
-        if (FLayerShellVersion >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) zwlr_layer_shell_v1_destroy(FGlobals.LayerShell);
-        else wl_proxy_destroy(reinterpret_cast<wl_proxy*>(FGlobals.LayerShell));
+        if (FLayerShellVersion >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION)
+            zwlr_layer_shell_v1_destroy(FGlobals.LayerShell);
+        else
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(FGlobals.LayerShell));
     }
     if (FGlobals.Shm != nullptr) wl_shm_destroy(FGlobals.Shm);
     if (FGlobals.Compositor != nullptr) wl_compositor_destroy(FGlobals.Compositor);
@@ -92,7 +94,8 @@ void TConnection::Announced(uint32_t id, const char* interface, uint32_t version
     if (name == wl_compositor_interface.name && FGlobals.Compositor == nullptr) {
         FCompositorVersion = version;
         if (version >= kCompositorVersion)
-            FGlobals.Compositor = Bind<wl_compositor>(FRegistry, id, wl_compositor_interface, version, kCompositorVersion);
+            FGlobals.Compositor =
+                Bind<wl_compositor>(FRegistry, id, wl_compositor_interface, version, kCompositorVersion);
     } else if (name == wl_shm_interface.name && FGlobals.Shm == nullptr) {
         FGlobals.Shm = Bind<wl_shm>(FRegistry, id, wl_shm_interface, version, 1);
     } else if (name == zwlr_layer_shell_v1_interface.name && FGlobals.LayerShell == nullptr) {

@@ -63,16 +63,16 @@ TLayerSurface::TLayerSurface(const TSurfaceGlobals& globals, wl_output& output, 
             wp_fractional_scale_v1_add_listener(FFractional, &kFractionalListener, this);
         }
     }
-    const uint32_t layer = options.Layer == TLayer::Overlay ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY
-                                                            : ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND;
+    const uint32_t layer =
+        options.Layer == TLayer::Overlay ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY : ZWLR_LAYER_SHELL_V1_LAYER_BACKGROUND;
     FLayer = zwlr_layer_shell_v1_get_layer_surface(globals.LayerShell, FSurface, &output, layer, options.Namespace);
     zwlr_layer_surface_v1_add_listener(FLayer, &kLayerListener, this);
     zwlr_layer_surface_v1_set_size(FLayer, 0, 0);
     zwlr_layer_surface_v1_set_anchor(FLayer, kAllEdges);
     zwlr_layer_surface_v1_set_exclusive_zone(FLayer, -1);
-    zwlr_layer_surface_v1_set_keyboard_interactivity(FLayer, options.TakesInput
-                                                                 ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
-                                                                 : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        FLayer, options.TakesInput ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
+                                   : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     // An empty input region lets the pointer through to what lies below.
     if (!options.TakesInput) {
         wl_region* nowhere = wl_compositor_create_region(globals.Compositor);

@@ -17,11 +17,11 @@ class TLayerSurface;
 
 // One output as the compositor describes it, once its description is whole.
 struct TOutputInfo {
-    uint32_t Id = 0;   // the compositor's number for its global; no other output has it while this one lives
-    std::string Name;  // "HEADLESS-1", "DP-2"; empty where the compositor gives none
-    TRect Logical;     // in the compositor's global space (xdg-output), where pointer moves are counted
-    int32_t Scale = 1; // the integer scale wl_output gives
-    TPoint Mode;       // the current mode's pixels
+    uint32_t Id = 0;    // the compositor's number for its global; no other output has it while this one lives
+    std::string Name;   // "HEADLESS-1", "DP-2"; empty where the compositor gives none
+    TRect Logical;      // in the compositor's global space (xdg-output), where pointer moves are counted
+    int32_t Scale = 1;  // the integer scale wl_output gives
+    TPoint Mode;        // the current mode's pixels
     friend bool operator==(const TOutputInfo&, const TOutputInfo&) = default;
 };
 

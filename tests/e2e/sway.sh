@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland_env.sh"
 # for swaymsg.
 start_sway() {
     start_compositor_env
-    local config=$WORK/sway.conf x=0 n=0 spec size scale
+    local config=$WORK/sway.conf x=0 n=0 i spec size scale
     {
         echo "xwayland disable"
         for spec in "$@"; do
@@ -24,8 +24,8 @@ start_sway() {
     chmod 644 "$config"
     "${AS_COMPOSITOR_USER[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         sway -c "$config" >"$WORK/sway.log" 2>&1 &
-    COMPOSITOR_PID=$!
-    within 100 compgen -G "$COMPOSITOR_RUN/sway-ipc.*.sock" >/dev/null || { cat "$WORK/sway.log"; fail "sway did not start"; }
+    within 100 compgen -G "$COMPOSITOR_RUN/sway-ipc.*.sock" >/dev/null ||
+        fail "sway did not start: $(cat "$WORK/sway.log")"
     SWAYSOCK=$(compgen -G "$COMPOSITOR_RUN/sway-ipc.*.sock")
     export SWAYSOCK
     wait_for_socket "$(basename "$(compgen -G "$COMPOSITOR_RUN/wayland-*[0-9]")")" "$WORK/sway.log"

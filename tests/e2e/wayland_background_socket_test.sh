@@ -21,7 +21,8 @@ shows() {  # shows <output> <colour of an even column>
 # Only the named output; no input reaches the driver.
 "$socket_pass" --timeout 20 "$driver" --background --output HEADLESS-2 >"$WORK/driver.log" 2>&1 &
 pass=$!
-waits_for_line "$WORK/driver.log" "ready HEADLESS-2" || { cat "$WORK/driver.log"; fail "no surface through the passed socket"; }
+waits_for_line "$WORK/driver.log" "ready HEADLESS-2" ||
+    fail "no surface through the passed socket: $(cat "$WORK/driver.log")"
 within 30 shows HEADLESS-2 "48 192 48" || fail "the named output does not show the background"
 shows HEADLESS-1 "192 48 48" && fail "the output not named shows the background"
 place_cursor 900 100

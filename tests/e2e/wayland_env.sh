@@ -13,8 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/saver_env.sh"
 # arguments first add to it).
 start_compositor_env() {
     WORK=$(mktemp -d)
-    COMPOSITOR_PID=
-    trap 'kill $(jobs -p) 2>/dev/null; [ -z "$COMPOSITOR_PID" ] || kill "$COMPOSITOR_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+    trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
     chmod 755 "$WORK"
     COMPOSITOR_RUN=$WORK/run
     mkdir -m 700 "$COMPOSITOR_RUN" "$WORK/home"
@@ -31,7 +30,7 @@ start_compositor_env() {
 # wait_for_socket <name> <log>: exports the clients' WAYLAND_DISPLAY and
 # XDG_RUNTIME_DIR once the compositor listens on its socket.
 wait_for_socket() {
-    within 100 test -S "$COMPOSITOR_RUN/$1" || { cat "$2"; fail "the compositor did not start"; }
+    within 100 test -S "$COMPOSITOR_RUN/$1" || fail "the compositor did not start: $(cat "$2")"
     export XDG_RUNTIME_DIR=$COMPOSITOR_RUN WAYLAND_DISPLAY=$1
 }
 

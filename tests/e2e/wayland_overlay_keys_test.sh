@@ -10,7 +10,7 @@ start_sway 800x600 640x480
 
 "$driver" >"$WORK/driver.log" 2>&1 &
 pid=$!
-waits_for_line "$WORK/driver.log" "ready HEADLESS-2" || { cat "$WORK/driver.log"; fail "no surfaces"; }
+waits_for_line "$WORK/driver.log" "ready HEADLESS-2" || fail "no surfaces: $(cat "$WORK/driver.log")"
 wtype -s 400 -k Tab
 waits_for_line "$WORK/driver.log" "key 0xff09 kept" || fail "Tab did not arrive: $(cat "$WORK/driver.log")"
 wtype -s 400 -M shift -k Tab -m shift

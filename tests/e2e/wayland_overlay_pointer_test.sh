@@ -19,7 +19,8 @@ pointer() { echo "$*" >&5; }
 place_cursor 960 120
 "$driver" >"$WORK/driver.log" 2>&1 &
 pid=$!
-waits_for_line "$WORK/driver.log" "^origin 960 120$" || { cat "$WORK/driver.log"; fail "no origin where the cursor was"; }
+waits_for_line "$WORK/driver.log" "^origin 960 120$" ||
+    fail "no origin where the cursor was: $(cat "$WORK/driver.log")"
 pointer scroll 2
 waits_for_line "$WORK/driver.log" "^axis 0 30 kept$" || fail "the wheel did not arrive: $(cat "$WORK/driver.log")"
 pointer move 1 1
@@ -30,12 +31,14 @@ running "$pid" || fail "the wheel or a move of 3 by 1 ended the driver"
 pointer move 0 2
 ends_within "$pid" 30 || fail "a move of 3 on both axes did not end the driver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the driver did not end with status 0 on the move"
-grep -q "^end: pointer moved$" "$WORK/driver.log" || fail "the driver ended for another reason: $(cat "$WORK/driver.log")"
+grep -q "^end: pointer moved$" "$WORK/driver.log" ||
+    fail "the driver ended for another reason: $(cat "$WORK/driver.log")"
 
 place_cursor 400 300
 "$driver" >"$WORK/driver.log" 2>&1 &
 pid=$!
-waits_for_line "$WORK/driver.log" "^origin 400 300$" || { cat "$WORK/driver.log"; fail "no origin for the second driver"; }
+waits_for_line "$WORK/driver.log" "^origin 400 300$" ||
+    fail "no origin for the second driver: $(cat "$WORK/driver.log")"
 pointer click
 ends_within "$pid" 30 || fail "a click did not end the driver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the driver did not end with status 0 on the click"

@@ -13,7 +13,8 @@ start_sway 800x600 640x480@2
 
 "$driver" >"$WORK/driver.log" 2>&1 &
 pid=$!
-waits_for_line "$WORK/driver.log" "ready HEADLESS-2" || { cat "$WORK/driver.log"; fail "no surface on the second output"; }
+waits_for_line "$WORK/driver.log" "ready HEADLESS-2" ||
+    fail "no surface on the second output: $(cat "$WORK/driver.log")"
 grep -q "ready HEADLESS-1 800x600 pixels 800x600" "$WORK/driver.log" || fail "the first output's surface is not 800x600"
 grep -q "ready HEADLESS-2 320x240 pixels 640x480" "$WORK/driver.log" ||
     fail "the scale-2 output's surface is not 320x240 in 640x480 pixels: $(grep HEADLESS-2 "$WORK/driver.log")"

@@ -7,6 +7,5 @@ start_weston() {
     start_compositor_env
     "${AS_COMPOSITOR_USER[@]}" weston --backend=headless-backend.so --socket=wayland-weston --idle-time=0 \
         >"$WORK/weston.log" 2>&1 &
-    COMPOSITOR_PID=$!
     wait_for_socket wayland-weston "$WORK/weston.log"
 }

@@ -54,7 +54,8 @@ public:
         try {
             FConnection = TConnection::Connect(*this);
             if (const auto missing = FConnection->MissingForLayerSurfaces(); !missing.empty()) {
-                for (const std::string& name : missing) std::fprintf(stderr, "the compositor offers no %s\n", name.c_str());
+                for (const std::string& name : missing)
+                    std::fprintf(stderr, "the compositor offers no %s\n", name.c_str());
                 return 1;
             }
             size_t index = 0;
@@ -183,7 +184,8 @@ private:
             return;
         }
         std::printf("moved %g %g\n", globalX, globalY);
-        if (std::fabs(globalX - FOrigin->first) > 2 && std::fabs(globalY - FOrigin->second) > 2) End("pointer moved", 0);
+        if (std::fabs(globalX - FOrigin->first) > 2 && std::fabs(globalY - FOrigin->second) > 2)
+            End("pointer moved", 0);
     }
 
     void PointerEntered(TLayerSurface& surface, double x, double y) override { PointerAt(surface, x, y); }
