@@ -53,6 +53,10 @@ public:
     int Run(const TLayerOptions& options, const std::string& only) {
         try {
             FConnection = TConnection::Connect(*this);
+            for (const TOutputInfo& output : FConnection->Outputs())
+                std::printf("output %s at %d,%d %dx%d scale %d\n", output.Name.c_str(), output.Logical.Left,
+                            output.Logical.Top, output.Logical.Right - output.Logical.Left,
+                            output.Logical.Bottom - output.Logical.Top, output.Scale);
             if (const auto missing = FConnection->MissingForLayerSurfaces(); !missing.empty()) {
                 for (const std::string& name : missing)
                     std::fprintf(stderr, "the compositor offers no %s\n", name.c_str());
@@ -61,11 +65,8 @@ public:
             size_t index = 0;
             for (const TOutputInfo& output : FConnection->Outputs()) {
                 const TStripes colours = kStripes[index++ % std::size(kStripes)];
-                if (!only.empty() && output.Name != only) continue;
-                std::printf("output %s at %d,%d %dx%d scale %d\n", output.Name.c_str(), output.Logical.Left,
-                            output.Logical.Top, output.Logical.Right - output.Logical.Left,
-                            output.Logical.Bottom - output.Logical.Top, output.Scale);
-                FShown.push_back({FConnection->CreateLayerSurface(output.Id, options), output, colours});
+                if (only.empty() || output.Name == only)
+                    FShown.push_back({FConnection->CreateLayerSurface(output.Id, options), output, colours});
             }
             if (FShown.empty()) return End("no output to show", 1);
             while (FStatus < 0) Wait();
@@ -73,8 +74,6 @@ public:
             std::fprintf(stderr, "%s\n", error.what());
             return 1;
         }
-        // The surfaces hold proxies of the connection: they go first.
-        FShown.clear();
         return FStatus;
     }
 
@@ -208,6 +207,7 @@ private:
     }
 
     std::unique_ptr<TConnection> FConnection;
+    // After the connection: the surfaces, which hold its proxies, go first.
     std::vector<TShown> FShown;
     std::optional<std::pair<double, double>> FOrigin;
     int FStatus = -1;
