@@ -9,14 +9,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland_env.sh"
 # for swaymsg.
 start_sway() {
     start_compositor_env
-    local config=$WORK/sway.conf x=0 n=0 i spec size scale
+    local config=$WORK/sway.conf x=0 n=0 i wanted size scale
     {
         echo "xwayland disable"
-        for spec in "$@"; do
+        for wanted in "$@"; do
             n=$((n + 1))
-            size=${spec%@*}
+            size=${wanted%@*}
             scale=1
-            [[ $spec == *@* ]] && scale=${spec#*@}
+            [[ $wanted == *@* ]] && scale=${wanted#*@}
             echo "output HEADLESS-$n mode $size pos $x 0 scale $scale"
             x=$((x + ${size%x*} / scale))
         done
@@ -36,13 +36,13 @@ start_sway() {
 
 # True when the outputs are as start_sway asked: modes, places, scales.
 sway_has_outputs() {
-    local outputs n=0 x=0 spec size scale
+    local outputs n=0 x=0 wanted size scale
     outputs=$(swaymsg -p -t get_outputs) || return 1
-    for spec in "$@"; do
+    for wanted in "$@"; do
         n=$((n + 1))
-        size=${spec%@*}
+        size=${wanted%@*}
         scale=1
-        [[ $spec == *@* ]] && scale=${spec#*@}
+        [[ $wanted == *@* ]] && scale=${wanted#*@}
         grep -A 3 "^Output HEADLESS-$n " <<<"$outputs" | tr -d '\n' |
             grep -q "Current mode: $size @.*Position: $x,0 *Scale factor: $scale\.0" || return 1
         x=$((x + ${size%x*} / scale))

@@ -1,10 +1,10 @@
-// The tests' stand-in for a lock screen that runs a background program as
-// swaylock-plugin does: it connects to the compositor itself and hands the
-// program that connection in WAYLAND_SOCKET. On SIGUSR1, or when the time is
-// up, it ends the connection with shutdown(2): closing our copy of the
-// socket would not, as the program holds another. Then it waits for the
-// program and ends with its status, saying on standard output how long the
-// program took to end after the shutdown.
+// The tests' stand-in for a lock screen that runs a background program the
+// way swaylock-plugin does, with the program's connection in WAYLAND_SOCKET:
+// here a connection this helper makes to the compositor. On SIGUSR1, or when
+// the time is up, it ends the connection with shutdown(2): closing our copy
+// of the socket would not, as the program holds another. Then it waits for
+// the program and ends with its status, saying on standard output how long
+// the program took to end after the shutdown.
 //
 //   wayland_socket_pass [--timeout SECONDS] PROGRAM [ARGUMENT...]
 
