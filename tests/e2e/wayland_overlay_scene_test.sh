@@ -6,6 +6,7 @@
 # without disturbing what they do not touch. Before each frame the driver
 # checks that the pixels it is handed hold the last frame whole: sway copies
 # only the damage, so a buffer that missed earlier frames never shows here.
+# An output that comes later ends the driver, with status 0.
 set -u
 driver=$1
 source "$(dirname "$0")/sway.sh"
@@ -44,3 +45,8 @@ for output in HEADLESS-1 HEADLESS-2; do
         fail "$output: frames changed ${width}x$height at $left,$top, not the block's band at $band"
 done
 running "$pid" || fail "the driver ended: $(ended_why)"
+
+swaymsg -q create_output
+ends_within "$pid" 30 || fail "a new output did not end the driver"
+[ "$(exit_status "$pid")" -eq 0 ] && grep -q "^end: an output came$" "$WORK/driver.log" ||
+    fail "the driver did not end for the new output with status 0: $(ended_why)"
