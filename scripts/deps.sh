@@ -19,3 +19,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev libxtst-dev
     libxrandr-dev libxinerama-dev
     fonts-dejavu-core)
+
+# The Wayland client: libwayland and wayland-scanner, the installed protocol
+# descriptions, libxkbcommon for keys.
+BUILD_PACKAGES+=(libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev)
