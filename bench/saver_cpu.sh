@@ -9,15 +9,17 @@
 # of five starts: its first frame on screen after exec (the scene's own sky at
 # mid-width, a third of the way down), a key press to its window leaving the
 # screen, and SIGTERM to its exit, the latter also in the display mode
-# (drawing into the root window, as under a screen-saver daemon).
-# Ends with the goals, each met or missed. The peer, xsnow with only its
-# Santa, is installed for this comparison and run for it alone.
+# (drawing into the root window, as under a screen-saver daemon). Then the
+# saver on one monitor and on two of a dummy-driver Xorg: CPU, and the first
+# frame on each monitor. Ends with the goals, each met or missed. The peer,
+# xsnow with only its Santa, is installed for this comparison and run for it
+# alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xdotool imagemagick
-ensure_packages xsnow
+ensure_packages xsnow xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 
 build=build/bench
 cmake --preset bench >/dev/null
@@ -121,10 +123,12 @@ scene_colour() {  # scene_colour <WIDTH> <HEIGHT>
 # sets program and watcher (the probe), and adds the first frame's
 # milliseconds to the named array.
 watcher=""
-launch() {  # launch <WIDTH> <HEIGHT> <array>
+launch() {  # launch <WIDTH> <HEIGHT> <array> [<LEFT> <TOP>]: the probe on the monitor there
     local -n samples=$3
+    local left=${4:-0} top=${5:-0}
     : >"$work/ms"  # before the probe starts: it opens the file in its own time
-    "$first_frame" $(($1 / 2)) $(($2 / 3)) "$(scene_colour "$1" "$2")" "$saver" /s >"$work/ms" 2>"$work/pid" &
+    "$first_frame" $((left + $1 / 2)) $((top + $2 / 3)) "$(scene_colour "$1" "$2")" "$saver" /s >"$work/ms" \
+        2>"$work/pid" &
     watcher=$!
     until [ -s "$work/ms" ]; do
         kill -0 "$watcher" 2>/dev/null || { cat "$work/pid" >&2; exit 1; }
@@ -190,6 +194,52 @@ for size in "${sizes[@]}"; do
         "${to_blits[$size]}" "${to_peer[$size]}" "${first[$size]}" "${gone[$size]}" "${term[$size]}" "${display_term[$size]}"
 done
 
+# The saver on one monitor and on two, on the same dummy-driver Xorg
+# (tests/e2e/xorg_dummy.sh: 1024x768, then 800x600 beside it): CPU of the
+# saver and of the server, and, as medians of three starts, the first frame
+# on each monitor.
+source tests/e2e/xorg_dummy.sh
+declare -A monitor_cpu monitor_first
+monitor_firsts() {  # monitor_firsts <name> <WIDTH> <HEIGHT> <LEFT> <TOP>
+    local samples=()
+    for _ in 1 2 3; do
+        launch "$2" "$3" samples "$4" "$5"
+        stop "$program"
+        wait "$watcher"
+        program=""
+    done
+    monitor_first[$1]=$(median "${samples[@]}")
+}
+monitor_cpu_row() {  # monitor_cpu_row <name>
+    local own server wake peak
+    "$saver" /s >/dev/null 2>&1 &
+    program=$!
+    read -r own server wake peak <<<"$(measure "$program")"
+    stop "$program"
+    program=""
+    monitor_cpu[$1]=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
+    printf '%-12s %-10s %12s %12s %12s %11s %8s MB\n' wintrel "$1" "$own" "$server" "${monitor_cpu[$1]}" "$wake" "$peak"
+}
+echo
+echo "On Xorg's dummy driver:"
+printf '%-12s %-10s %12s %12s %12s %11s %11s\n' program monitors "CPU program" "CPU X server" "CPU total" wake-ups/s \
+    "peak RSS"
+start_xorg_dummy side
+trap 'cleanup; stop_xorg_dummy' EXIT
+xvfb=$XORG_PID  # the server whose CPU measure counts
+xrandr --output DUMMY1 --off
+monitor_cpu_row one
+monitor_firsts one 1024 768 0 0
+xrandr --output DUMMY1 --mode 800x600_dummy --pos 1024x0
+xrandr >/dev/null
+monitor_cpu_row two
+monitor_firsts "two, first" 1024 768 0 0
+monitor_firsts "two, second" 800 600 1024 0
+xvfb=""
+monitor_ratio=$(awk -v a="${monitor_cpu[two]}" -v b="${monitor_cpu[one]}" 'BEGIN { printf "%.2f", a / b }')
+echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_first[two, first]} ms on the first," \
+    "${monitor_first[two, second]} ms on the second"
+
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
 # its limit (below it when strict); one limit serves every value.
 goal() {
@@ -229,3 +279,6 @@ goal "SIGTERM-to-exit within 100 ms" " ms" 0 "$(per_size term)" 100
 goal "SIGTERM-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_term)" 100
 goal "peak RSS at most the baseline (${baseline// / / } MB)" " MB" 0 "$(per_size saver_rss)" "$baseline"
 goal "peak RSS at 1920x1080 at most 35 MB" " MB" 0 "${rss[wintrel 1920x1080]}" 35
+goal "CPU with two monitors at most 2.2x one monitor's" "x" 0 "$monitor_ratio" 2.2
+goal "first frame on each of two monitors within one's + 50 ms" " ms" 0 \
+    "${monitor_first[two, first]} ${monitor_first[two, second]}" $((monitor_first[one] + 50))
