@@ -201,14 +201,14 @@ done
 source tests/e2e/xorg_dummy.sh
 declare -A monitor_cpu monitor_first
 monitor_firsts() {  # monitor_firsts <name> <WIDTH> <HEIGHT> <LEFT> <TOP>
-    local samples=()
+    local starts=()
     for _ in 1 2 3; do
-        launch "$2" "$3" samples "$4" "$5"
+        launch "$2" "$3" starts "$4" "$5"
         stop "$program"
         wait "$watcher"
         program=""
     done
-    monitor_first[$1]=$(median "${samples[@]}")
+    monitor_first[$1]=$(median "${starts[@]}")
 }
 monitor_cpu_row() {  # monitor_cpu_row <name>
     local own server wake peak
@@ -241,10 +241,11 @@ echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_
     "${monitor_first[two, second]} ms on the second"
 
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
-# its limit (below it when strict); one limit serves every value.
+# its limit (below it when strict); one limit serves every value. A value
+# missing, as from a row that measured nothing, misses.
 goal() {
     awk -v text="$1" -v unit="$2" -v strict="$3" -v values="$4" -v limits="$5" 'BEGIN {
-        n = split(values, v); m = split(limits, l); verdict = "met"
+        n = split(values, v); m = split(limits, l); verdict = n ? "met" : "missed"
         for (i = 1; i <= n; i++) {
             limit = l[m == 1 ? 1 : i]
             if (strict ? v[i] + 0 >= limit + 0 : v[i] + 0 > limit + 0) verdict = "missed"

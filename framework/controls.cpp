@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/rect_difference.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -390,6 +391,14 @@ void TWinControl::PaintArea(const TRect& area) {
 }
 
 void TWinControl::PaintWindow(const TRect&) {}
+
+std::vector<TRect> TWinControl::UncoveredArea(const TRect& area) const {
+    std::vector<TRect> uncovered{area};
+    for (const TWinControl* child : FWinControls)
+        if (child->Visible() && child->IsOpaque())
+            uncovered = CutOut(uncovered, MovedRect(child->ClientRect(), child->FormOrigin()));
+    return uncovered;
+}
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
     if (OnKeyDown) OnKeyDown(this, key, shift);

@@ -183,6 +183,8 @@ public:
 
     // Paints this control and its children, clipped to area (form coordinates).
     void PaintArea(const TRect& area);
+    // Paints every pixel of its client, so its parent leaves that area to it.
+    virtual bool IsOpaque() const { return false; }
 
     // Keys for the focused control.
     virtual void KeyDown(uint16_t& key, TShiftState shift);
@@ -205,6 +207,8 @@ public:
 protected:
     void Resized() override { WMSize(0); }
     virtual void PaintWindow(const TRect& area);
+    // The parts of area (form coordinates) that no visible opaque child covers.
+    std::vector<TRect> UncoveredArea(const TRect& area) const;
     // Children that follow the font hear of a change.
     void FontChanged() override;
     // A container without a counterpart of its own moves its children's.

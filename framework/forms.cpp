@@ -213,11 +213,14 @@ void TForm::Repaint(const TRect& area) {
     MarkDrawn(area);
 }
 
+// Like a window that clips its children, the form leaves what an opaque child
+// covers to that child: a full-screen stage would otherwise cost a whole
+// fill of the form's colour on every repaint.
 void TForm::PaintWindow(const TRect& area) {
     TControlCanvas canvas(*this);
     canvas.Refresh();
     canvas.Brush().SetColor(FColor);
-    canvas.FillRect(area);
+    for (const TRect& piece : UncoveredArea(area)) canvas.FillRect(piece);
 }
 
 void TForm::MarkDrawn(const TRect& area) {

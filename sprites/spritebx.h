@@ -22,6 +22,8 @@ public:
 
     void Loaded() override;
     void Paint() override;
+    // The stretched background covers the whole client.
+    bool IsOpaque() const override { return true; }
     // Size types 3 and 4 tell of another window being maximised or restored.
     void WMSize(int sizeType) override;
     void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;

@@ -6,15 +6,19 @@
 
 namespace {
 
-// Paints its whole client area in one colour.
+// Paints its whole client area in one colour, unless told to paint nothing.
 class TSwatch : public TCustomControl {
 public:
     explicit TSwatch(TComponent* owner) : TCustomControl(owner) {}
     void Paint() override {
+        if (!painting) return;
         Canvas().Brush().SetColor(colour);
         Canvas().FillRect(ClientRect());
     }
+    bool IsOpaque() const override { return opaque; }
     TColor colour = clRed;
+    bool painting = true;
+    bool opaque = false;
 };
 
 class ControlCanvasTest : public ::testing::Test {
@@ -58,6 +62,19 @@ TEST_F(ControlCanvasTest, RepaintDrawsOnlyInsideTheRepaintedArea) {
         for (int x = 10; x < 30; ++x)
             ASSERT_EQ(ScreenPixel(x, y), (x >= 12 && x < 14 && y >= 6 && y < 8) ? 0x0000FFu : 0xFF0000u) << x << "," << y;
     EXPECT_EQ(headless::TheMachine().windows.at(form->Handle()).presented, (std::vector<TRect>{{12, 6, 14, 8}}));
+}
+
+TEST_F(ControlCanvasTest, TheFormFillsAroundAnOpaqueChildAndUnderAnyOther) {
+    swatch->painting = false;
+    for (const bool opaque : {true, false}) {
+        swatch->opaque = opaque;
+        form->SetColor(opaque ? clYellow : clNavy);
+        platform::InvalidateWindowRect(form->Handle(), {0, 0, 40, 30});
+        Drain();
+        EXPECT_EQ(ScreenPixel(9, 5), opaque ? 0xFFFF00u : 0x000080u);
+        EXPECT_EQ(ScreenPixel(29, 24), opaque ? 0xFF0000u : 0x000080u) << "left to the child when opaque";
+        EXPECT_EQ(ScreenPixel(30, 24), opaque ? 0xFFFF00u : 0x000080u);
+    }
 }
 
 TEST_F(ControlCanvasTest, OutsideARepaintTheWholeControlIsDrawableAndOnlyWhatWasDrawnIsPresented) {
