@@ -1,7 +1,7 @@
 // Pictures' pixels. Here each page costs a fault the first time the program
 // touches it, and on a virtual machine that is dear: a whole picture's pixels
-// go into the system's large pages where it has them, a sparse picture's
-// into plain pages only as they are written.
+// go into the system's large pages where it has them, all faulted in at once,
+// a sparse picture's into plain pages only as they are written.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/Platform.h"
+#include "platform/linux/pages.h"
 
 namespace platform {
 namespace {
@@ -34,10 +35,13 @@ void* MapLargePages(size_t bytes) {
     if (aligned != start) munmap(start, static_cast<size_t>(aligned - start));
     munmap(aligned + length, static_cast<size_t>(start + length + kLargePage - (aligned + length)));
     madvise(aligned, length, MADV_HUGEPAGE);
+    PopulatePages(aligned, length);
     return aligned;
 }
 
 }  // namespace
+
+void PopulatePages(void* start, size_t bytes) { madvise(start, bytes, MADV_POPULATE_WRITE); }
 
 uint32_t* AllocatePixels(size_t count, bool sparse) {
     const size_t bytes = count * sizeof(uint32_t);

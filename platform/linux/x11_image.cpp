@@ -1,5 +1,6 @@
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
+#include "platform/linux/pages.h"
 #include "platform/linux/x11_display.h"
 #include "platform/linux/x11_image.h"
 
@@ -69,6 +70,7 @@ bool TX11Image::AttachShared(int32_t width, int32_t height) {
     void* address = FSegment.shmid >= 0 ? shmat(FSegment.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
     bool attached = false;
     if (address != reinterpret_cast<void*>(-1)) {
+        PopulatePages(address, static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(height));
         FSegment.shmaddr = image->data = static_cast<char*>(address);
         FSegment.readOnly = True;
         WatchRequests();
