@@ -39,6 +39,7 @@ int RunMainBlock(const TStartupForms& forms) {
         break;
     case smSaver: {
         if (!ClaimSaverInstance()) return 0;
+        platform::ChooseFullScreenDisplay();
         platform::UsePhysicalPixels();
         const std::vector<TMonitor> monitors = platform::Monitors();
         CoverMonitor(*forms.CreateSaver(kClassicRun), monitors.front());

@@ -90,6 +90,12 @@ void SetWindowVisible(WindowHandle window, bool visible);
 // full-screen saver. Its input may come to it or to the active window.
 void ShowWindowInactive(WindowHandle window);
 
+// Before the full-screen saver's first window: its windows, one on each
+// monitor, may be drawn by a display of their own where the desktop has one
+// (a Wayland compositor's layer shell on Linux). Every other run draws where
+// it always has. Raises EDisplayUnavailable when the display it asks for
+// cannot be used.
+void ChooseFullScreenDisplay();
 // The monitors, the primary first; at least one. Raises EDisplayUnavailable
 // without a display.
 std::vector<TMonitor> Monitors();

@@ -100,6 +100,9 @@ std::vector<TMonitor> Monitors() {
     return ArrangeMonitors(machine.monitors, machine.primaryMonitor);
 }
 
+// The machine has one display.
+void ChooseFullScreenDisplay() {}
+
 void UsePhysicalPixels() { TheMachine().physicalPixels = true; }
 
 NativeWindowId ApplicationWindowHandle() { return TheMachine().applicationWindow; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The display server the saver's windows are drawn on. X11 is the one there
-// is; another (Wayland) slots in beside it as a second implementation, chosen
+// The display server the saver's windows are drawn on: X11, or a Wayland
+// compositor's layer shell for a full-screen saver (display_choice.h), chosen
 // once at start. The dialogs are GTK's whichever it is (gtk_window.h).
 
 #include <string>
@@ -27,10 +27,13 @@ public:
     // buffers hold to the server, and translates the events already read;
     // true when there were any, so that the wait must not block.
     virtual bool Flush() = 0;
-    // The descriptor the wait polls; -1 while there is none.
+    // The descriptor the wait polls, -1 while there is none, and the poll
+    // events wanted on it.
     virtual int Descriptor() const = 0;
-    // After it, when the descriptor has something: reads and translates it.
-    virtual void ReadEvents() = 0;
+    virtual short PollEvents() const = 0;
+    // After every wait, with what the poll found on the descriptor: reads
+    // and translates what came.
+    virtual void ReadEvents(short revents) = 0;
 };
 
 TDisplayBackEnd& DisplayBackEnd();

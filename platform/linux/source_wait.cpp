@@ -18,12 +18,12 @@ void WaitForSources(int timeoutMs) {
     fds.clear();
     TDisplayBackEnd& display = DisplayBackEnd();
     if (display.Flush()) timeoutMs = 0;
-    fds.push_back({display.Descriptor(), POLLIN, 0});
+    fds.push_back({display.Descriptor(), display.PollEvents(), 0});
     fds.push_back({QuitSignalDescriptor(), POLLIN, 0});
     const gtk::TModule* gtk = HasDialogWindows() ? LoadedGtkModule() : nullptr;
     if (gtk != nullptr) timeoutMs = gtk->PrepareSources(fds, timeoutMs);
     poll(fds.data(), fds.size(), timeoutMs);
-    if (fds[0].revents != 0) display.ReadEvents();
+    display.ReadEvents(fds[0].revents);
     if (fds[1].revents != 0 && TakeQuitSignals()) CloseEveryWindow();
     if (gtk != nullptr) gtk->DispatchSources(std::span(fds).subspan(2));
 }

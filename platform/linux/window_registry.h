@@ -1,7 +1,8 @@
 #pragma once
 
 // Every window of the program, whatever draws it: the saver's X11 windows (its
-// own, or another program's it draws into) and GTK's dialogs. A kind of window
+// own, or another program's it draws into), its Wayland layer surfaces and
+// GTK's dialogs. A kind of window
 // implements TWindow and adds each window it makes to the registry; the
 // platform's window calls find it there by its handle and never ask which kind
 // it is.
@@ -15,8 +16,8 @@
 
 namespace platform {
 
-enum class WindowKind { X11, Gtk };
-inline constexpr size_t kWindowKinds = 2;
+enum class WindowKind { X11, Wayland, Gtk };
+inline constexpr size_t kWindowKinds = 3;
 
 class TWindow {
 public:

@@ -3,6 +3,8 @@
 
 #include "platform/linux/x11_back_end.h"
 
+#include <poll.h>
+
 #include "platform/linux/events.h"
 #include "platform/linux/x11_display.h"
 #include "platform/linux/x11_foreign_window.h"
@@ -72,7 +74,10 @@ bool TX11BackEnd::Flush() {
 
 int TX11BackEnd::Descriptor() const { return XConnectionDescriptor(); }
 
-void TX11BackEnd::ReadEvents() {
+short TX11BackEnd::PollEvents() const { return POLLIN; }
+
+void TX11BackEnd::ReadEvents(short revents) {
+    if (revents == 0) return;
     XEventsQueued(XConnection(), QueuedAfterReading);
     TranslateQueued();
 }
@@ -106,15 +111,12 @@ bool TX11BackEnd::TranslateQueued() {
     return translated;
 }
 
-// The one display back end there is. Never destroyed, as the windows it
-// knows are not (window_registry.h).
+// Never destroyed, as the windows it knows are not (window_registry.h).
 TX11BackEnd& X11BackEnd() {
     static auto* backEnd = new TX11BackEnd;
     return *backEnd;
 }
 
 }  // namespace x11
-
-TDisplayBackEnd& DisplayBackEnd() { return x11::X11BackEnd(); }
 
 }  // namespace platform

@@ -48,7 +48,8 @@ public:
     WindowHandle CreateWindow(const TRect& bounds, const std::string& caption, WindowLayer layer) override;
     bool Flush() override;
     int Descriptor() const override;
-    void ReadEvents() override;
+    short PollEvents() const override;
+    void ReadEvents(short revents) override;
 
     // The X windows whose events go to windows of ours (TX11Window::KnownAs).
     void AddWindow(unsigned long xwindow, WindowHandle handle);

@@ -39,6 +39,9 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
+// Windows has one display.
+void ChooseFullScreenDisplay() {}
+
 void UsePhysicalPixels() {
     using ContextCall = BOOL(WINAPI*)(HANDLE);
     using AwarenessCall = HRESULT(WINAPI*)(int);

@@ -24,18 +24,9 @@ geometry_of() {  # geometry_of <window>: WxH+X+Y
     echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# Sky at the top, the warm glow just above the houses, snow along the bottom:
-# the whole scene, fitted to the monitor.
 shows_whole_scene() {  # shows_whole_scene <WxH+X+Y>
-    local width height left top red green blue
-    IFS='x+' read -r width height left top <<<"$1"
     monitor_shot "$WORK/monitor.png" "$1"
-    read -r red green blue <<<"$(mean_colour "$WORK/monitor.png" "$((width / 4))x$((height / 30))+$((width * 5 / 8))+0")"
-    [ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || { echo "no sky at the top of $1: $red $green $blue"; return 1; }
-    read -r red green blue <<<"$(mean_colour "$WORK/monitor.png" "$((width / 4))x$((height / 60))+$((width * 5 / 8))+$((height * 57 / 100))")"
-    [ "$red" -gt $((blue + 40)) ] && [ "$red" -gt 150 ] || { echo "no glow above the houses of $1: $red $green $blue"; return 1; }
-    read -r red green blue <<<"$(mean_colour "$WORK/monitor.png" "$((width / 2))x$((height / 100))+$((width / 4))+$((height * 99 / 100 - 1))")"
-    [ "$red" -gt 180 ] && [ "$green" -gt 180 ] && [ "$blue" -gt 180 ] || { echo "no snow at the bottom of $1: $red $green $blue"; return 1; }
+    whole_scene_in "$WORK/monitor.png" || { echo "on the monitor at $1"; return 1; }
 }
 
 # Starts the saver and checks its windows; sets pid.

@@ -112,6 +112,19 @@ mean_colour() {  # mean_colour <file> <WIDTHxHEIGHT+LEFT+TOP>
     convert "$1" -crop "$2" +repage -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 
+# Sky at the top, the warm glow just above the houses, snow along the bottom:
+# the whole scene, fitted to the picture of one monitor.
+whole_scene_in() {  # whole_scene_in <file>
+    local width height red green blue
+    read -r width height <<<"$(identify -format '%w %h' "$1")"
+    read -r red green blue <<<"$(mean_colour "$1" "$((width / 4))x$((height / 30))+$((width * 5 / 8))+0")"
+    [ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || { echo "no sky at the top: $red $green $blue"; return 1; }
+    read -r red green blue <<<"$(mean_colour "$1" "$((width / 4))x$((height / 60))+$((width * 5 / 8))+$((height * 57 / 100))")"
+    [ "$red" -gt $((blue + 40)) ] && [ "$red" -gt 150 ] || { echo "no glow above the houses: $red $green $blue"; return 1; }
+    read -r red green blue <<<"$(mean_colour "$1" "$((width / 2))x$((height / 100))+$((width / 4))+$((height * 99 / 100 - 1))")"
+    [ "$red" -gt 180 ] && [ "$green" -gt 180 ] && [ "$blue" -gt 180 ] || { echo "no snow at the bottom: $red $green $blue"; return 1; }
+}
+
 # Where two screenshots differ at all, as "width height left top".
 difference_box() {  # difference_box <file> <file>
     convert "$1" "$2" -compose difference -composite -threshold 0 -trim -format '%w %h %X %Y' info:

@@ -1,0 +1,55 @@
+#pragma once
+
+// The saver's windows on Wayland: each an overlay layer surface on one output,
+// made when the window is shown. The client area's pixels are the window's
+// own, at the output's real pixels once the compositor has given the
+// surface its size; a present copies the area into the surface's next
+// frame, which goes out when the compositor asks for one.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/linux/wayland_listener.h"
+#include "platform/linux/window_registry.h"
+
+namespace platform::wayland {
+
+class TLayerSurface;
+class TWaylandBackEnd;
+
+class TWaylandWindow final : public TWindow {
+public:
+    TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size);
+    ~TWaylandWindow() override;
+
+    WindowKind Kind() const override { return WindowKind::Wayland; }
+    // The output places the window; a size holds until the compositor gives one.
+    void SetBounds(const TRect& bounds) override;
+    // Shown active: the primary window, which takes every input.
+    void SetVisible(bool visible) override;
+    void ShowInactive() override;
+    TSurface Surface() override;
+    void Present(const TRect& area) override;
+
+    const TOutputInfo& Output() const { return FOutput; }
+    // The client area's pixels per surface coordinate.
+    double Scale() const;
+    // The surface has its first size or a new one: the window takes it and
+    // is painted anew. The primary is active from its first one.
+    void Configured(bool first);
+
+private:
+    void Show(bool primary);
+    void Resize(TPoint size);
+
+    TWaylandBackEnd& FBackEnd;
+    const WindowHandle FHandle;
+    const TOutputInfo FOutput;
+    TPoint FSize;
+    std::vector<uint32_t> FPixels;
+    bool FPrimary = false;
+    std::unique_ptr<TLayerSurface> FSurface;
+};
+
+}  // namespace platform::wayland
