@@ -44,7 +44,7 @@ void ChooseFullScreenDisplay() {
         throw EDisplayUnavailable(error.what());
     }
     if (choice == DisplayChoice::X11) return;
-    std::unique_ptr<wayland::TWaylandBackEnd> wayland = wayland::TWaylandBackEnd::Connect(choice == DisplayChoice::Wayland);
+    auto wayland = wayland::TWaylandBackEnd::Connect(choice == DisplayChoice::Wayland);
     if (wayland != nullptr) Chosen() = wayland.release();
 }
 

@@ -81,8 +81,8 @@ WindowHandle TWaylandBackEnd::CreateWindow(const TRect& bounds, const std::strin
                           [&](const TOutputInfo& output) { return Holds(output.Logical, bounds.Left, bounds.Top); });
     if (on == outputs.end()) on = outputs.begin();
     const WindowHandle handle = Windows().NewHandle();
-    Windows().Add(handle, std::make_unique<TWaylandWindow>(*this, handle, *on,
-                                                           TPoint{bounds.Right - bounds.Left, bounds.Bottom - bounds.Top}));
+    const TPoint size{bounds.Right - bounds.Left, bounds.Bottom - bounds.Top};
+    Windows().Add(handle, std::make_unique<TWaylandWindow>(*this, handle, *on, size));
     return handle;
 }
 

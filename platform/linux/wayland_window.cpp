@@ -17,7 +17,8 @@ TWaylandWindow::TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, co
 TWaylandWindow::~TWaylandWindow() { SetVisible(false); }
 
 void TWaylandWindow::SetBounds(const TRect& bounds) {
-    if (FSurface == nullptr || !FSurface->Configured()) Resize({bounds.Right - bounds.Left, bounds.Bottom - bounds.Top});
+    if (FSurface != nullptr && FSurface->Configured()) return;
+    Resize({bounds.Right - bounds.Left, bounds.Bottom - bounds.Top});
 }
 
 void TWaylandWindow::SetVisible(bool visible) {
@@ -40,7 +41,8 @@ TSurface TWaylandWindow::Surface() { return {FPixels.data(), FSize.X, FSize.Y, F
 void TWaylandWindow::Present(const TRect& area) {
     if (FSurface == nullptr || !FSurface->Configured()) return;
     const TSurface target = FSurface->Pixels();
-    const TRect copied = IntersectRects(area, {0, 0, std::min(FSize.X, target.Width), std::min(FSize.Y, target.Height)});
+    const TRect copied =
+        IntersectRects(area, {0, 0, std::min(FSize.X, target.Width), std::min(FSize.Y, target.Height)});
     if (IsEmptyRect(copied)) return;
     const TSurface source = Surface();
     const size_t bytes = static_cast<size_t>(copied.Right - copied.Left) * sizeof(uint32_t);

@@ -4,7 +4,8 @@
 # blown up. The close rules run on the primary's coordinates: the wheel, Tab
 # and moves under 3 pixels on one axis leave it running (over the scale-2
 # output, in the compositor's space); a move of 3 on both axes, a button and
-# another key each end it with status 0.
+# another key each end it with status 0, as does an output that comes. A
+# second saver started meanwhile ends at once.
 set -u
 exe=$1
 pointer_helper=$2
@@ -42,6 +43,10 @@ done
 convert "$WORK/HEADLESS-2.png" -sample 50% -sample 200% "$WORK/doubled.png"
 differing=$(compare -metric AE "$WORK/HEADLESS-2.png" "$WORK/doubled.png" null: 2>&1)
 [ "${differing%% *}" -gt 5000 ] || fail "the scale-2 output looks doubled: only $differing pixels differ from it"
+
+# A second saver leaves the first alone, as on X11.
+timeout 10 "$exe" /s 2>"$WORK/second.err" || fail "a second saver did not end with status 0: $(cat "$WORK/second.err")"
+running "$pid" || fail "a second saver ended the first"
 
 pointer scroll 2
 pointer move 1 1
