@@ -28,15 +28,40 @@ TDisplayCommand ReadCommand() {
                                    daemonWindow ? std::optional<std::string_view>(*daemonWindow) : std::nullopt);
 }
 
+// Once, at the start: a window that grows later keeps its sleigh.
+TSaverMode ModeForWidth(int32_t width) { return width < kSaverWidth ? smPreview : smSaver; }
+
+void Cover(TForm& form, const TMonitor& monitor) {
+    form.SetLayer(platform::WindowLayer::Background);
+    const TRect& b = monitor.Bounds;
+    form.SetBounds(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+}
+
+// A background window of our own on each monitor, as a lock screen runs us
+// on Wayland: the first monitor's form plays, the others are secondaries.
+int RunOnBackgrounds(const TStartupForms& forms, const TDisplayCommand& command,
+                     const std::vector<TMonitor>& monitors) {
+    SaverMode = ModeForWidth(monitors.front().Bounds.Right - monitors.front().Bounds.Left);
+    platform::ShareSoundAmongSavers();
+    const TRunOptions options{.Settings = command.Overrides};
+    Cover(*forms.CreateSaver(options), monitors.front());
+    for (size_t i = 1; i < monitors.size(); ++i) Cover(*forms.CreateSecondarySaver(options), monitors[i]);
+    Application->Run();
+    platform::EndByQuitSignal();
+    return 0;
+}
+
 int Run(const TStartupForms& forms) {
     const TDisplayCommand command = ReadCommand();
+    if (command.Window == 0)
+        if (const std::vector<TMonitor> monitors = platform::BackgroundMonitors(); !monitors.empty())
+            return RunOnBackgrounds(forms, command, monitors);
     const std::optional<TPoint> size = platform::DrawIntoForeignWindow(command.Window);
     if (!size) {
         platform::ReportStartupFailure("no window " + command.WindowText + " to draw in");
         return 1;
     }
-    // Once, at the start: a window that grows later keeps its sleigh.
-    SaverMode = size->X < kSaverWidth ? smPreview : smSaver;
+    SaverMode = ModeForWidth(size->X);
     // A daemon runs one of us per monitor, and starts new ones as it cycles.
     platform::ShareSoundAmongSavers();
     TForm* saver = forms.CreateSaver({.Settings = command.Overrides});

@@ -21,7 +21,7 @@ namespace {
 const TRunOptions kClassicRun{};
 
 void CoverMonitor(TForm& form, const TMonitor& monitor) {
-    form.SetFullScreen(true);
+    form.SetLayer(platform::WindowLayer::FullScreen);
     const TRect& b = monitor.Bounds;
     form.SetBounds(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
 }

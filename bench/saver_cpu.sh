@@ -11,7 +11,8 @@
 # screen, and SIGTERM to its exit, the latter also in the display mode
 # (drawing into the root window, as under a screen-saver daemon). Then the
 # saver on one monitor and on two of a dummy-driver Xorg: CPU, and the first
-# frame on each monitor. Ends with the goals, each met or missed. The peer,
+# frame on each monitor. Then the saver on headless sway beside X11, and the
+# display mode's background there. Ends with the goals, each met or missed. The peer,
 # xsnow with only its Santa, is installed for this comparison and run for it
 # alone.
 # Run by hand: bench/saver_cpu.sh
@@ -19,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xdotool imagemagick
-ensure_packages xsnow xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+ensure_packages xsnow xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils sway
 
 build=build/bench
 cmake --preset bench >/dev/null
@@ -240,6 +241,53 @@ monitor_ratio=$(awk -v a="${monitor_cpu[two]}" -v b="${monitor_cpu[one]}" 'BEGIN
 echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_first[two, first]} ms on the first," \
     "${monitor_first[two, second]} ms on the second"
 
+# The saver on headless sway at 1920x1080 (tests/e2e/sway.sh), beside its X11
+# row: CPU of the saver and of sway, as the X11 rows count the X server's, and
+# peak RSS. Then the display mode's background as a lock screen runs it, as
+# medians of five starts: its first frame committed to the compositor after
+# exec (from libwayland's log of requests, stamped in milliseconds of the
+# real-time clock, 32 bits of them), and SIGTERM to its exit.
+source tests/e2e/sway.sh
+start_sway 1920x1080
+trap 'cleanup; stop_xorg_dummy; kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
+export SDL_AUDIODRIVER=dummy
+xvfb=$(pgrep -n -x sway)  # the server whose CPU measure counts
+"$saver" /s >/dev/null 2>&1 &
+program=$!
+read -r own server wake peak <<<"$(measure "$program")"
+stop "$program"
+program=""
+xvfb=""
+wayland_total=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
+wayland_rss=$peak
+background_firsts=()
+background_terms=()
+for _ in 1 2 3 4 5; do
+    started=$EPOCHREALTIME
+    WAYLAND_DEBUG=client "$saver" --root 2>"$work/requests" &
+    program=$!
+    until grep -q -m 1 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/requests"; do sleep 0.01; done
+    stamp=$(grep -m 1 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/requests" | sed 's/^\[ *\([0-9.]*\)\].*/\1/')
+    background_firsts+=("$(awk -v at="$stamp" -v from="$started" \
+        'BEGIN { ms = at - (from * 1000) % 4294967296; if (ms < -2147483648) ms += 4294967296; printf "%.0f", ms }')")
+    sleep 1
+    started=$EPOCHREALTIME
+    kill -TERM "$program"
+    await_exit "$program"
+    background_terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+    program=""
+done
+background_first=$(median "${background_firsts[@]}")
+background_term=$(median "${background_terms[@]}")
+wayland_cpu_ratio=$(awk -v a="$wayland_total" -v b="${total[wintrel 1920x1080]}" 'BEGIN { printf "%.2f", a / b }')
+wayland_rss_ratio=$(awk -v a="$wayland_rss" -v b="${rss[wintrel 1920x1080]}" 'BEGIN { printf "%.2f", a / b }')
+echo
+echo "On headless sway at 1920x1080:"
+printf '%-12s %12s %12s %12s %11s %11s\n' program "CPU program" "CPU sway" "CPU total" wake-ups/s "peak RSS"
+printf '%-12s %12s %12s %12s %11s %8s MB\n' wintrel "$own" "$server" "$wayland_total" "$wake" "$peak"
+echo "beside X11 at the same size: CPU ${wayland_cpu_ratio}x, peak RSS ${wayland_rss_ratio}x"
+echo "background: first frame ${background_first} ms, SIGTERM-to-exit ${background_term} ms"
+
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
 # its limit (below it when strict); one limit serves every value. A value
 # missing, as from a row that measured nothing, misses.
@@ -283,3 +331,7 @@ goal "peak RSS at 1920x1080 at most 35 MB" " MB" 0 "${rss[wintrel 1920x1080]}" 3
 goal "CPU with two monitors at most 2.2x one monitor's" "x" 0 "$monitor_ratio" 2.2
 goal "first frame on each of two monitors within one's + 50 ms" " ms" 0 \
     "${monitor_first[two, first]} ${monitor_first[two, second]}" $((monitor_first[one] + 50))
+goal "CPU on sway at most 1.2x X11's at 1920x1080" "x" 0 "$wayland_cpu_ratio" 1.2
+goal "peak RSS on sway at most 1.3x X11's at 1920x1080" "x" 0 "$wayland_rss_ratio" 1.3
+goal "background on sway: first frame within 200 ms" " ms" 0 "$background_first" 200
+goal "background on sway: SIGTERM-to-exit within 100 ms" " ms" 0 "$background_term" 100

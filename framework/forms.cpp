@@ -110,7 +110,7 @@ void TForm::Show() {
             TWinControl::SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
         FHandle = platform::CreateTopLevelWindow(
             BoundsRect(), FBorderStyle == bsNone ? platform::BorderKind::None : platform::BorderKind::Dialog, FCaption,
-            FFullScreen ? platform::WindowLayer::FullScreen : platform::WindowLayer::Normal);
+            FLayer);
         CreatePeers();
     }
     if (OnShow) OnShow(this);

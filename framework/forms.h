@@ -81,11 +81,10 @@ public:
     void SetTextHeight(int height) { FTextHeight = height; }
     TControlScrollBar* HorzScrollBar() { return &FHorzScrollBar; }
     TControlScrollBar* VertScrollBar() { return &FVertScrollBar; }
-    // A full-screen form covers its monitor above every other window and
-    // closes when the monitors change. Set before the form is first shown:
-    // its window is made then.
-    bool FullScreen() const { return FFullScreen; }
-    void SetFullScreen(bool fullScreen) { FFullScreen = fullScreen; }
+    // Where the form's window lies among the others (platform::WindowLayer).
+    // Set before the form is first shown: its window is made then.
+    platform::WindowLayer Layer() const { return FLayer; }
+    void SetLayer(platform::WindowLayer layer) { FLayer = layer; }
     // The form whose input this one hands on, once set: a secondary form on
     // another monitor, shown without being activated, whose keys, buttons,
     // moves and close requests reach the primary form in its own client
@@ -142,7 +141,7 @@ private:
     TColor FColor = clBtnFace;
     bool FKeyPreview = false;
     TPosition FPosition = poDesigned;
-    bool FFullScreen = false;
+    platform::WindowLayer FLayer = platform::WindowLayer::Normal;
     TForm* FPrimaryForm = nullptr;
     bool FOldCreateOrder = false;
     int FPixelsPerInch = 96;

@@ -74,8 +74,10 @@ enum class BorderKind { None, Dialog };
 TPoint PrimaryScreenSize();
 
 // A full-screen window covers its monitor above every other window, taskbars
-// and panels included, and gets a close request when the monitors change.
-enum class WindowLayer { Normal, FullScreen };
+// and panels included, and gets a close request when the monitors change. A
+// background window covers its monitor below every other window, a lock
+// screen's prompt included, and takes no input (BackgroundMonitors).
+enum class WindowLayer { Normal, FullScreen, Background };
 
 // A top-level window in screen coordinates; without a border its client area is
 // the whole window. Created hidden.
@@ -93,8 +95,8 @@ void ShowWindowInactive(WindowHandle window);
 // Before the full-screen saver's first window: its windows, one on each
 // monitor, may be drawn by a display of their own where the desktop has one
 // (a Wayland compositor's layer shell on Linux). Every other run draws where
-// it always has. Raises EDisplayUnavailable when the display it asks for
-// cannot be used.
+// it always has, except the display mode's backgrounds (BackgroundMonitors).
+// Raises EDisplayUnavailable when the display it asks for cannot be used.
 void ChooseFullScreenDisplay();
 // The monitors, the primary first; at least one. Raises EDisplayUnavailable
 // without a display.
@@ -154,6 +156,17 @@ std::optional<std::string> EnvironmentVariable(const std::string& name);
 // size; nothing when it names no window. Raises EDisplayUnavailable without
 // a display, or when the window takes no 24-bit colour.
 std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window);
+
+// For the display mode when no daemon names a window: where the desktop
+// draws programs' backgrounds on surfaces of their own (a Wayland
+// compositor's layer shell, as a lock screen such as swaylock-plugin runs
+// us), the monitors to cover, the first announced first, each to get a
+// background window; only the one named in SWAYLOCK_PLUGIN_OUTPUT_NAME when
+// that is set. Empty where the root window is drawn into instead (X11), as
+// the display choice for the full-screen saver decides. Raises
+// EDisplayUnavailable when the display asked for cannot be used, or the
+// named monitor is not there.
+std::vector<TMonitor> BackgroundMonitors();
 
 // Ends the process by the quit signal that closed its windows, if one came,
 // as a daemon expects of a saver it stops: one that exits by itself is one

@@ -116,6 +116,9 @@ std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
     return found->second;
 }
 
+// The machine draws backgrounds into its root window.
+std::vector<TMonitor> BackgroundMonitors() { return {}; }
+
 std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
     RequireDisplay();
     if (window != 0 && !TheMachine().foreignWindows.contains(window)) return std::nullopt;

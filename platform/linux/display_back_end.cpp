@@ -1,5 +1,6 @@
 // The display back end of the run: X11's, unless the full-screen saver's
-// windows go to a Wayland compositor's layer shell (display_choice.h).
+// windows, or the display mode's backgrounds, go to a Wayland compositor's
+// layer shell (display_choice.h).
 
 #include "platform/linux/display_back_end.h"
 
@@ -13,15 +14,48 @@
 namespace platform {
 namespace {
 
-// Null until the full-screen saver chooses: X11's.
+// Null until first asked for, then X11's unless Wayland's was chosen.
 TDisplayBackEnd*& Chosen() {
     static TDisplayBackEnd* chosen = nullptr;
+    return chosen;
+}
+
+// Set when the choice fell on Wayland.
+wayland::TWaylandBackEnd*& ChosenWayland() {
+    static wayland::TWaylandBackEnd* chosen = nullptr;
     return chosen;
 }
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+DisplayChoice ChoiceForOwnWindows() {
+    TDisplayRequest request;
+    request.OwnsMonitors = true;
+    if (const char* forced = std::getenv("WINTREL_BACKEND")) request.Forced = forced;
+    request.WaylandSession = IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET");
+    try {
+        return ChooseDisplay(request);
+    } catch (const EDisplayChoice& error) {
+        throw EDisplayUnavailable(error.what());
+    }
+}
+
+// Once, before the run's first window: Wayland's back end when it draws them.
+// Never destroyed, as the windows it knows are not (window_registry.h).
+wayland::TWaylandBackEnd* ChooseOwnDisplay() {
+    static bool chosen = false;
+    if (chosen) return ChosenWayland();
+    const DisplayChoice choice = ChoiceForOwnWindows();
+    chosen = true;
+    if (choice == DisplayChoice::X11) return nullptr;
+    if (auto wayland = wayland::TWaylandBackEnd::Connect(choice == DisplayChoice::Wayland)) {
+        ChosenWayland() = wayland.release();
+        Chosen() = ChosenWayland();
+    }
+    return ChosenWayland();
 }
 
 }  // namespace
@@ -31,21 +65,12 @@ TDisplayBackEnd& DisplayBackEnd() {
     return *Chosen();
 }
 
-// Never destroyed, as the windows it knows are not (window_registry.h).
-void ChooseFullScreenDisplay() {
-    TDisplayRequest request;
-    request.OwnsMonitors = true;
-    if (const char* forced = std::getenv("WINTREL_BACKEND")) request.Forced = forced;
-    request.WaylandSession = IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET");
-    DisplayChoice choice = DisplayChoice::X11;
-    try {
-        choice = ChooseDisplay(request);
-    } catch (const EDisplayChoice& error) {
-        throw EDisplayUnavailable(error.what());
-    }
-    if (choice == DisplayChoice::X11) return;
-    auto wayland = wayland::TWaylandBackEnd::Connect(choice == DisplayChoice::Wayland);
-    if (wayland != nullptr) Chosen() = wayland.release();
+void ChooseFullScreenDisplay() { ChooseOwnDisplay(); }
+
+std::vector<TMonitor> BackgroundMonitors() {
+    wayland::TWaylandBackEnd* wayland = ChooseOwnDisplay();
+    if (wayland == nullptr) return {};
+    return wayland->Monitors(EnvironmentVariable("SWAYLOCK_PLUGIN_OUTPUT_NAME"));
 }
 
 }  // namespace platform

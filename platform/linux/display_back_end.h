@@ -1,8 +1,8 @@
 #pragma once
 
 // The display server the saver's windows are drawn on: X11, or a Wayland
-// compositor's layer shell for a full-screen saver (display_choice.h), chosen
-// once at start. The dialogs are GTK's whichever it is (gtk_window.h).
+// compositor's layer shell for a full-screen saver or a lock screen's
+// background (display_choice.h), chosen once at start. The dialogs are GTK's whichever it is (dialog_window.h).
 
 #include <string>
 #include <vector>

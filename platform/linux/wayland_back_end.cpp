@@ -67,11 +67,18 @@ std::vector<TMonitor> TWaylandBackEnd::Monitors() {
     return monitors;
 }
 
+std::vector<TMonitor> TWaylandBackEnd::Monitors(const std::optional<std::string>& named) {
+    if (!named) return Monitors();
+    for (const TOutputInfo& output : FConnection->Outputs())
+        if (output.Name == *named) return {{output.Logical}};
+    throw EDisplayUnavailable("the Wayland compositor has no output " + *named);
+}
+
 // Wayland has no bell.
 void TWaylandBackEnd::Beep() {}
 
 WindowHandle TWaylandBackEnd::CreateWindow(const TRect& bounds, const std::string& /*caption*/,
-                                           WindowLayer /*layer*/) {
+                                           WindowLayer layer) {
     const std::vector<TOutputInfo> outputs = FConnection->Outputs();
     if (outputs.empty()) throw EDisplayUnavailable("the Wayland compositor has no outputs");
     auto on = std::find_if(outputs.begin(), outputs.end(),
@@ -82,7 +89,7 @@ WindowHandle TWaylandBackEnd::CreateWindow(const TRect& bounds, const std::strin
     if (on == outputs.end()) on = outputs.begin();
     const WindowHandle handle = Windows().NewHandle();
     const TPoint size{bounds.Right - bounds.Left, bounds.Bottom - bounds.Top};
-    Windows().Add(handle, std::make_unique<TWaylandWindow>(*this, handle, *on, size));
+    Windows().Add(handle, std::make_unique<TWaylandWindow>(*this, handle, *on, size, layer));
     return handle;
 }
 
@@ -94,8 +101,9 @@ short TWaylandBackEnd::PollEvents() const { return FConnection->PollEvents(); }
 
 void TWaylandBackEnd::ReadEvents(short revents) { FConnection->EndWait(revents); }
 
-std::unique_ptr<TLayerSurface> TWaylandBackEnd::Show(WindowHandle window, uint32_t outputId, bool primary) {
-    std::unique_ptr<TLayerSurface> surface = FConnection->CreateLayerSurface(outputId, {});
+std::unique_ptr<TLayerSurface> TWaylandBackEnd::Show(WindowHandle window, uint32_t outputId,
+                                                     const TLayerOptions& options, bool primary) {
+    std::unique_ptr<TLayerSurface> surface = FConnection->CreateLayerSurface(outputId, options);
     FWindows[surface.get()] = window;
     if (primary) FPrimary = window;
     return surface;
@@ -171,9 +179,13 @@ void TWaylandBackEnd::SurfaceClosed(TLayerSurface& surface) {
         Post(EventKind::CloseRequest, known->second);
 }
 
-// As on X11, where a change of the monitors ends the saver.
-void TWaylandBackEnd::CloseFullScreen() {
-    for (const auto& [surface, window] : FWindows) Post(EventKind::CloseRequest, window);
+// As on X11, a change of the monitors ends the full-screen saver. A lock
+// screen's backgrounds stay: it starts and ends those of outputs that come
+// and go, and the compositor closes a surface whose output has gone.
+void TWaylandBackEnd::OutputsChanged() {
+    for (const auto& [surface, handle] : FWindows)
+        if (const TWaylandWindow* window = WindowOf(*surface); window != nullptr && !window->IsBackground())
+            Post(EventKind::CloseRequest, handle);
 }
 
 void TWaylandBackEnd::Disconnected(const std::string&) { CloseEveryWindow(); }

@@ -6,6 +6,8 @@
 // the pointer's place is carried through the outputs' logical places.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "platform/linux/display_back_end.h"
@@ -25,6 +27,9 @@ public:
     TPoint ScreenSize() override;
     // The outputs' logical places, the first announced first.
     std::vector<TMonitor> Monitors() override;
+    // Those, or only the named output's when a name is given; raises
+    // EDisplayUnavailable when no output has it.
+    std::vector<TMonitor> Monitors(const std::optional<std::string>& named);
     void Beep() override;
     // On the output whose logical place the bounds are, else the one holding
     // their top left corner, else the first.
@@ -36,7 +41,8 @@ public:
 
     // The window's surface on its output; its events come to the window from
     // now on. The primary's takes everyone's input.
-    std::unique_ptr<TLayerSurface> Show(WindowHandle window, uint32_t outputId, bool primary);
+    std::unique_ptr<TLayerSurface> Show(WindowHandle window, uint32_t outputId, const TLayerOptions& options,
+                                        bool primary);
     void Forget(const TLayerSurface& surface);
 
 private:
@@ -46,10 +52,10 @@ private:
     TWaylandWindow* Primary() const;
     void PostToPrimary(EventKind kind, Event event = {});
     void PointerAt(const TLayerSurface& surface, double x, double y);
-    void CloseFullScreen();
+    void OutputsChanged();
 
-    void OutputAdded(const TOutputInfo&) override { CloseFullScreen(); }
-    void OutputRemoved(const TOutputInfo&) override { CloseFullScreen(); }
+    void OutputAdded(const TOutputInfo&) override { OutputsChanged(); }
+    void OutputRemoved(const TOutputInfo&) override { OutputsChanged(); }
     void SurfaceConfigured(TLayerSurface& surface, bool first) override;
     void SurfaceClosed(TLayerSurface& surface) override;
     void PointerEntered(TLayerSurface& surface, double x, double y) override { PointerAt(surface, x, y); }

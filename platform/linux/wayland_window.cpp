@@ -9,8 +9,9 @@
 
 namespace platform::wayland {
 
-TWaylandWindow::TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size)
-    : FBackEnd(backEnd), FHandle(handle), FOutput(output) {
+TWaylandWindow::TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size,
+                               WindowLayer layer)
+    : FBackEnd(backEnd), FHandle(handle), FOutput(output), FLayer(layer) {
     Resize(size);
 }
 
@@ -33,7 +34,12 @@ void TWaylandWindow::ShowInactive() { Show(false); }
 void TWaylandWindow::Show(bool primary) {
     if (FSurface != nullptr) return;
     FPrimary = primary;
-    FSurface = FBackEnd.Show(FHandle, FOutput.Id, primary);
+    TLayerOptions options;
+    if (IsBackground()) {
+        options.Layer = TLayer::Background;
+        options.TakesInput = false;
+    }
+    FSurface = FBackEnd.Show(FHandle, FOutput.Id, options, primary);
 }
 
 TSurface TWaylandWindow::Surface() { return {FPixels.data(), FSize.X, FSize.Y, FSize.X}; }
@@ -66,7 +72,7 @@ void TWaylandWindow::Configured(bool first) {
         Post(EventKind::Resize, FHandle, resize);
     }
     EventQueue().Invalidate(FHandle, {0, 0, size.X, size.Y});
-    if (first && FPrimary) Post(EventKind::Activate, FHandle);
+    if (first && FPrimary && !IsBackground()) Post(EventKind::Activate, FHandle);
 }
 
 void TWaylandWindow::Resize(TPoint size) {

@@ -20,23 +20,28 @@ class TWaylandBackEnd;
 
 class TWaylandWindow final : public TWindow {
 public:
-    TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size);
+    // A background window lies under the others and takes no input.
+    TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size,
+                   WindowLayer layer);
     ~TWaylandWindow() override;
 
     WindowKind Kind() const override { return WindowKind::Wayland; }
     // The output places the window; a size holds until the compositor gives one.
     void SetBounds(const TRect& bounds) override;
-    // Shown active: the primary window, which takes every input.
+    // Shown active: the primary window, which takes every input unless it is
+    // a background.
     void SetVisible(bool visible) override;
     void ShowInactive() override;
     TSurface Surface() override;
     void Present(const TRect& area) override;
 
     const TOutputInfo& Output() const { return FOutput; }
+    bool IsBackground() const { return FLayer == WindowLayer::Background; }
     // The client area's pixels per surface coordinate.
     double Scale() const;
     // The surface has its first size or a new one: the window takes it and
-    // is painted anew. The primary is active from its first one.
+    // is painted anew. The primary is active from its first one, unless it is
+    // a background, which is never active.
     void Configured(bool first);
 
 private:
@@ -46,6 +51,7 @@ private:
     TWaylandBackEnd& FBackEnd;
     const WindowHandle FHandle;
     const TOutputInfo FOutput;
+    const WindowLayer FLayer;
     TPoint FSize;
     std::vector<uint32_t> FPixels;
     bool FPrimary = false;

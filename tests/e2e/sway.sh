@@ -6,12 +6,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland_env.sh"
 
 # start_sway <WIDTHxHEIGHT[@SCALE]>...: one output each, in that order, named
 # HEADLESS-1, HEADLESS-2 and on; SCALE a whole number. Exports SWAYSOCK too,
-# for swaymsg.
+# for swaymsg. With SWAY_XWAYLAND=force, XWayland starts with sway, and
+# use_xwayland exports its DISPLAY, open to this test's user as well.
 start_sway() {
     start_compositor_env
     local config=$WORK/sway.conf x=0 n=0 i wanted size scale
     {
-        echo "xwayland disable"
+        echo "xwayland ${SWAY_XWAYLAND:-disable}"
         for wanted in "$@"; do
             n=$((n + 1))
             size=${wanted%@*}
@@ -47,6 +48,14 @@ sway_has_outputs() {
             grep -q "Current mode: $size @.*Position: $x,0 *Scale factor: $scale\.0" || return 1
         x=$((x + ${size%x*} / scale))
     done
+}
+
+use_xwayland() {
+    local found=$WORK/home/display
+    swaymsg -q exec "xhost +si:localuser:$(id -un) >/dev/null && printenv DISPLAY >$found.new && mv $found.new $found"
+    within 50 test -s "$found" || fail "sway started no XWayland: $(cat "$WORK/sway.log")"
+    DISPLAY=$(cat "$found")
+    export DISPLAY
 }
 
 # place_cursor <x> <y>: the seat's cursor there, in the global space.
