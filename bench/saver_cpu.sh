@@ -49,7 +49,9 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-start_display() {  # start_display <WIDTHxHEIGHT>: a black root, so a first frame shows
+# A black root, so a first frame shows. The server resets when its last
+# client leaves, which clears the root of what the display mode drew there.
+start_display() {  # start_display <WIDTHxHEIGHT>
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
@@ -245,8 +247,9 @@ echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_
 # row: CPU of the saver and of sway, as the X11 rows count the X server's, and
 # peak RSS. Then the display mode's background as a lock screen runs it, as
 # medians of five starts: its first frame committed to the compositor after
-# exec (from libwayland's log of requests, stamped in milliseconds of the
-# real-time clock, 32 bits of them), and SIGTERM to its exit.
+# exec (from libwayland's log of requests, stamped with the real-time clock's
+# microseconds, 32 bits of them, shown as milliseconds), and SIGTERM to its
+# exit.
 source tests/e2e/sway.sh
 start_sway 1920x1080
 trap 'cleanup; stop_xorg_dummy; kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -263,13 +266,14 @@ wayland_rss=$peak
 background_firsts=()
 background_terms=()
 for _ in 1 2 3 4 5; do
+    : >"$work/requests"  # before the saver starts: it opens the file in its own time
     started=$EPOCHREALTIME
     WAYLAND_DEBUG=client "$saver" --root 2>"$work/requests" &
     program=$!
     until grep -q -m 1 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/requests"; do sleep 0.01; done
     stamp=$(grep -m 1 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/requests" | sed 's/^\[ *\([0-9.]*\)\].*/\1/')
     background_firsts+=("$(awk -v at="$stamp" -v from="$started" \
-        'BEGIN { ms = at - (from * 1000) % 4294967296; if (ms < -2147483648) ms += 4294967296; printf "%.0f", ms }')")
+        'BEGIN { ms = at - (from * 1e6) % 4294967296 / 1000; if (ms < 0) ms += 4294967.296; printf "%.0f", ms }')")
     sleep 1
     started=$EPOCHREALTIME
     kill -TERM "$program"
