@@ -49,11 +49,11 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A black root, so a first frame shows. The server resets when its last
-# client leaves, which clears the root of what the display mode drew there.
+# A black root, so a first frame shows. Like a desktop's server, it does not
+# reset when its last client leaves: a start would wait on the reset.
 start_display() {  # start_display <WIDTHxHEIGHT>
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$work/display")"
@@ -167,6 +167,7 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
         await_exit "$program"
         display_terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
         program=""
+        xsetroot -solid black  # the display mode's last frame off the root
     done
     stop_display
     first[$size]=$(median "${firsts[@]}")
