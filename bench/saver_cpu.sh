@@ -82,6 +82,14 @@ wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }
 peak_rss_mb() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'; }  # two EPOCHREALTIMEs
+# Adds to the named array the milliseconds from SIGTERM to the program's end.
+time_sigterm() {  # time_sigterm <pid> <array>
+    local -n sigterm_samples=$2
+    local sent=$EPOCHREALTIME
+    kill -TERM "$1"
+    await_exit "$1"
+    sigterm_samples+=("$(ms_between "$sent" "$EPOCHREALTIME")")
+}
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Prints "<program CPU s/s> <X server CPU s/s> <wake-ups/s> <peak RSS MB>" for the running program.
@@ -143,7 +151,7 @@ launch() {  # launch <WIDTH> <HEIGHT> <array> [<LEFT> <TOP>]: the probe on the m
 }
 
 times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
-    local size=$1 firsts=() unused=() gones=() terms=() display_terms=() ms started
+    local size=$1 firsts=() unused=() gones=() terms=() display_terms=() ms
     start_display "$size"
     for _ in 1 2 3 4 5; do
         launch "${size%x*}" "${size#*x}" firsts
@@ -153,19 +161,13 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
         wait "$watcher"
         program=""
         launch "${size%x*}" "${size#*x}" unused
-        started=$EPOCHREALTIME
-        kill -TERM "$program"
-        await_exit "$program"
-        terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+        time_sigterm "$program" terms
         wait "$watcher"
         program=""
         "$saver" --root &
         program=$!
         sleep 1
-        started=$EPOCHREALTIME
-        kill -TERM "$program"
-        await_exit "$program"
-        display_terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+        time_sigterm "$program" display_terms
         program=""
         xsetroot -solid black  # the display mode's last frame off the root
     done
@@ -276,10 +278,7 @@ for _ in 1 2 3 4 5; do
     background_firsts+=("$(awk -v at="$stamp" -v from="$started" \
         'BEGIN { ms = at - (from * 1e6) % 4294967296 / 1000; if (ms < 0) ms += 4294967.296; printf "%.0f", ms }')")
     sleep 1
-    started=$EPOCHREALTIME
-    kill -TERM "$program"
-    await_exit "$program"
-    background_terms+=("$(ms_between "$started" "$EPOCHREALTIME")")
+    time_sigterm "$program" background_terms
     program=""
 done
 background_first=$(median "${background_firsts[@]}")
