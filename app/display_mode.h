@@ -13,8 +13,7 @@ bool DisplayModeAsked();
 // onto each monitor's background where the display has them
 // (platform::BackgroundMonitors), else into the root window: the saver's
 // large sleigh, or the preview's small one in a window narrower than 640
-// pixels. No
-// single-instance guard, no activation, no box: every error is one line on
-// stderr. Returns the exit status, unless a quit signal ended the run: then
-// the process ends by that signal.
+// pixels. No single-instance guard, no activation, no box: every error is
+// one line on stderr. Returns the exit status, unless a quit signal ended the
+// run: then the process ends by that signal.
 int RunDisplayMode(const TStartupForms& forms);
