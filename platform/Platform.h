@@ -105,7 +105,10 @@ std::vector<TMonitor> Monitors();
 // monitor scaled to 150 % is no smaller for it), where the platform scales
 // for programs that do not say so.
 void UsePhysicalPixels();
-// The client area's pixels, valid until the window is resized or destroyed.
+// The client area's pixels, valid until the window is next presented,
+// resized or destroyed: a display may hand out the next frame's buffer after
+// a present, holding the same picture. Empty while the display has given the
+// window no size yet; it asks for a repaint once it has.
 TSurface WindowSurface(WindowHandle window);
 // Puts a rectangle of the client area's pixels on the screen.
 void PresentWindowRect(WindowHandle window, const TRect& area);

@@ -65,6 +65,8 @@ std::unique_ptr<TConnection> TConnection::Connect(TListener& listener) {
 }
 
 TConnection::TConnection(wl_display* display, TListener& listener) : FDisplay(display), FSink(listener) {
+    FGlobals.Display = FDisplay;
+    FGlobals.Releases = wl_display_create_queue(FDisplay);
     FRegistry = wl_display_get_registry(FDisplay);
     wl_registry_add_listener(FRegistry, &kRegistryListener, this);
 }
@@ -85,6 +87,7 @@ TConnection::~TConnection() {
     if (FGlobals.Shm != nullptr) wl_shm_destroy(FGlobals.Shm);
     if (FGlobals.Compositor != nullptr) wl_compositor_destroy(FGlobals.Compositor);
     wl_registry_destroy(FRegistry);
+    wl_event_queue_destroy(FGlobals.Releases);
     if (FReading) wl_display_cancel_read(FDisplay);
     wl_display_disconnect(FDisplay);
 }

@@ -53,7 +53,7 @@ const wp_fractional_scale_v1_listener TLayerSurface::kFractionalListener = {
 
 TLayerSurface::TLayerSurface(const TSurfaceGlobals& globals, wl_output& output, const TOutputInfo& on,
                              const TLayerOptions& options, TEventSink& sink, std::function<void(TLayerSurface&)> gone)
-    : FShm(*globals.Shm), FSink(sink), FGone(std::move(gone)), FOutputId(on.Id), FOutputScale(on.Scale) {
+    : FDisplay(*globals.Display), FReleases(*globals.Releases), FShm(*globals.Shm), FSink(sink), FGone(std::move(gone)), FOutputId(on.Id), FOutputScale(on.Scale) {
     FSurface = wl_compositor_create_surface(globals.Compositor);
     wl_surface_set_user_data(FSurface, this);
     if (globals.Viewporter != nullptr) {
@@ -157,17 +157,28 @@ TSurface TLayerSurface::Pixels() {
 }
 
 // The front buffer when the compositor has let it go already (it copied the
-// picture), else another free one brought up to date, else a new one: with
-// one present per frame, the compositor holds one at a time.
-TShmBuffer& TLayerSurface::FreeBuffer() {
+// picture), else another free one brought up to date.
+TShmBuffer* TLayerSurface::ReleasedBuffer() {
+    wl_display_dispatch_queue_pending(&FDisplay, &FReleases);
     std::erase_if(FRetired, [](const auto& buffer) { return !buffer->Busy(); });
-    if (FFront != nullptr && !FFront->Busy()) return *FFront;
+    if (FFront != nullptr && !FFront->Busy()) return FFront;
     for (auto& buffer : FBuffers) {
         if (buffer->Busy()) continue;
         if (FFront != nullptr) buffer->TakeMissing(*FFront);
-        return *buffer;
+        return buffer.get();
     }
-    auto& added = *FBuffers.emplace_back(std::make_unique<TShmBuffer>(FShm, FPixelSize));
+    return nullptr;
+}
+
+// Two buffers suffice: a compositor that holds the one it shows lets the
+// older go as it takes a newer, so right after a commit the release may just
+// not have come yet. Asked for, it comes before the answer; only a
+// compositor that holds both gets a third.
+TShmBuffer& TLayerSurface::FreeBuffer() {
+    if (TShmBuffer* released = ReleasedBuffer()) return *released;
+    if (FBuffers.size() >= 2 && wl_display_roundtrip_queue(&FDisplay, &FReleases) >= 0)
+        if (TShmBuffer* released = ReleasedBuffer()) return *released;
+    auto& added = *FBuffers.emplace_back(std::make_unique<TShmBuffer>(FShm, FPixelSize, &FReleases));
     if (FFront != nullptr) {
         added.AddMissing({0, 0, FPixelSize.X, FPixelSize.Y});
         added.TakeMissing(*FFront);

@@ -18,6 +18,8 @@
 
 struct wl_callback;
 struct wl_compositor;
+struct wl_display;
+struct wl_event_queue;
 struct wl_output;
 struct wl_shm;
 struct wl_surface;
@@ -45,6 +47,10 @@ struct TLayerOptions {
 
 // The globals a layer surface is made with; the last two may be missing.
 struct TSurfaceGlobals {
+    wl_display* Display = nullptr;
+    // The buffers' releases, apart from every other event: a surface that
+    // needs one can wait for it without dispatching anything else.
+    wl_event_queue* Releases = nullptr;
     wl_compositor* Compositor = nullptr;
     wl_shm* Shm = nullptr;
     zwlr_layer_shell_v1* LayerShell = nullptr;
@@ -95,9 +101,12 @@ private:
     bool Fractional() const;
     int32_t IntegerScale() const;
     void ApplyScale();
+    TShmBuffer* ReleasedBuffer();
     TShmBuffer& FreeBuffer();
     void Commit();
 
+    wl_display& FDisplay;
+    wl_event_queue& FReleases;
     wl_shm& FShm;
     TEventSink& FSink;
     std::function<void(TLayerSurface&)> FGone;

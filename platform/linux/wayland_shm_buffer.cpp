@@ -31,7 +31,7 @@ int MemoryFile(size_t bytes) {
 
 }  // namespace
 
-TShmBuffer::TShmBuffer(wl_shm& shm, TPoint size)
+TShmBuffer::TShmBuffer(wl_shm& shm, TPoint size, wl_event_queue* releases)
     : FSize{std::max(size.X, 1), std::max(size.Y, 1)},
       FBytes(static_cast<size_t>(FSize.X) * static_cast<size_t>(FSize.Y) * 4) {
     const int fd = MemoryFile(FBytes);
@@ -49,6 +49,7 @@ TShmBuffer::TShmBuffer(wl_shm& shm, TPoint size)
     close(fd);
     static const wl_buffer_listener listener = {.release = Released};
     wl_buffer_add_listener(FBuffer, &listener, this);
+    if (releases != nullptr) wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(FBuffer), releases);
 }
 
 TShmBuffer::~TShmBuffer() {

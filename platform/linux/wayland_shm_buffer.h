@@ -10,15 +10,16 @@
 #include "base/types.h"
 
 struct wl_buffer;
+struct wl_event_queue;
 struct wl_shm;
 
 namespace platform::wayland {
 
 class TShmBuffer {
 public:
-    // Black pixels of that size. Throws std::system_error when the memory
-    // cannot be had.
-    TShmBuffer(wl_shm& shm, TPoint size);
+    // Black pixels of that size, whose releases come on that queue. Throws
+    // std::system_error when the memory cannot be had.
+    TShmBuffer(wl_shm& shm, TPoint size, wl_event_queue* releases);
     ~TShmBuffer();
     TShmBuffer(const TShmBuffer&) = delete;
     TShmBuffer& operator=(const TShmBuffer&) = delete;

@@ -1,7 +1,6 @@
 #include "platform/linux/wayland_window.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/linux/events.h"
 #include "platform/linux/wayland_back_end.h"
@@ -42,19 +41,10 @@ void TWaylandWindow::Show(bool primary) {
     FSurface = FBackEnd.Show(FHandle, FOutput.Id, options, primary);
 }
 
-TSurface TWaylandWindow::Surface() { return {FPixels.data(), FSize.X, FSize.Y, FSize.X}; }
+TSurface TWaylandWindow::Surface() { return FSurface != nullptr ? FSurface->Pixels() : TSurface{}; }
 
 void TWaylandWindow::Present(const TRect& area) {
-    if (FSurface == nullptr || !FSurface->Configured()) return;
-    const TSurface target = FSurface->Pixels();
-    const TRect copied =
-        IntersectRects(area, {0, 0, std::min(FSize.X, target.Width), std::min(FSize.Y, target.Height)});
-    if (IsEmptyRect(copied)) return;
-    const TSurface source = Surface();
-    const size_t bytes = static_cast<size_t>(copied.Right - copied.Left) * sizeof(uint32_t);
-    for (int32_t y = copied.Top; y < copied.Bottom; ++y)
-        std::memcpy(target.Row(y) + copied.Left, source.Row(y) + copied.Left, bytes);
-    FSurface->Present(copied);
+    if (FSurface != nullptr) FSurface->Present(area);
 }
 
 double TWaylandWindow::Scale() const {
@@ -77,7 +67,6 @@ void TWaylandWindow::Configured(bool first) {
 
 void TWaylandWindow::Resize(TPoint size) {
     FSize = {std::clamp(size.X, 1, kMaxPictureSide), std::clamp(size.Y, 1, kMaxPictureSide)};
-    FPixels.assign(static_cast<size_t>(FSize.X) * static_cast<size_t>(FSize.Y), 0);
 }
 
 }  // namespace platform::wayland

@@ -1,14 +1,14 @@
 #pragma once
 
-// The saver's windows on Wayland: each an overlay layer surface on one output,
-// made when the window is shown. The client area's pixels are the window's
-// own, at the output's real pixels once the compositor has given the
-// surface its size; a present copies the area into the surface's next
-// frame, which goes out when the compositor asks for one.
+// The saver's windows on Wayland: each a layer surface on one output, made
+// when the window is shown. The client area's pixels are the surface's next
+// frame, at the output's real pixels once the compositor has given the
+// surface its size, and none before: drawn straight into the buffer the
+// compositor gets, no copy of the frame is kept beside it. A present sends
+// the frame, or marks it to go when the compositor asks for the next.
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/linux/wayland_listener.h"
 #include "platform/linux/window_registry.h"
@@ -53,7 +53,6 @@ private:
     const TOutputInfo FOutput;
     const WindowLayer FLayer;
     TPoint FSize;
-    std::vector<uint32_t> FPixels;
     bool FPrimary = false;
     std::unique_ptr<TLayerSurface> FSurface;
 };
