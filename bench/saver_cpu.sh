@@ -202,13 +202,13 @@ done
 
 # The saver on one monitor and on two, on the same dummy-driver Xorg
 # (tests/e2e/xorg_dummy.sh: 1024x768, then 800x600 beside it): CPU of the
-# saver and of the server, and, as medians of three starts, the first frame
+# saver and of the server, and, as medians of five starts, the first frame
 # on each monitor.
 source tests/e2e/xorg_dummy.sh
 declare -A monitor_cpu monitor_first
 monitor_firsts() {  # monitor_firsts <name> <WIDTH> <HEIGHT> <LEFT> <TOP>
     local starts=()
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         launch "$2" "$3" starts "$4" "$5"
         stop "$program"
         wait "$watcher"
