@@ -42,7 +42,7 @@ dpkg-deb -f "$deb" Package Section Recommends Depends >"$work/control"
 grep -qx "Package: wintrel" "$work/control" || fail "not named wintrel: $(cat "$work/control")"
 grep -qx "Section: x11" "$work/control" || fail "not in section x11"
 grep -qx "Recommends: xscreensaver" "$work/control" || fail "does not recommend xscreensaver"
-for library in libc6 libsdl2-2.0-0 libgtk-3-0 libx11-6 libxext6; do
+for library in libc6 libsdl2-2.0-0 libgtk-3-0 libx11-6 libxext6 libwayland-client0 libxkbcommon0; do
     grep -q "^Depends:.*\b$library\b" "$work/control" || fail "no dependency on $library"
 done
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
