@@ -53,7 +53,13 @@ const wp_fractional_scale_v1_listener TLayerSurface::kFractionalListener = {
 
 TLayerSurface::TLayerSurface(const TSurfaceGlobals& globals, wl_output& output, const TOutputInfo& on,
                              const TLayerOptions& options, TEventSink& sink, std::function<void(TLayerSurface&)> gone)
-    : FDisplay(*globals.Display), FReleases(*globals.Releases), FShm(*globals.Shm), FSink(sink), FGone(std::move(gone)), FOutputId(on.Id), FOutputScale(on.Scale) {
+    : FDisplay(*globals.Display),
+      FReleases(*globals.Releases),
+      FShm(*globals.Shm),
+      FSink(sink),
+      FGone(std::move(gone)),
+      FOutputId(on.Id),
+      FOutputScale(on.Scale) {
     FSurface = wl_compositor_create_surface(globals.Compositor);
     wl_surface_set_user_data(FSurface, this);
     if (globals.Viewporter != nullptr) {
