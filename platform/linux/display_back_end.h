@@ -31,6 +31,9 @@ public:
     // events wanted on it.
     virtual int Descriptor() const = 0;
     virtual short PollEvents() const = 0;
+    // Closer than this many milliseconds to the next timer, what comes on the
+    // descriptor waits for that timer's wake instead of waking the thread.
+    virtual int ReadDelayMs() const = 0;
     // After every wait, with what the poll found on the descriptor: reads
     // and translates what came.
     virtual void ReadEvents(short revents) = 0;

@@ -22,8 +22,12 @@ void WaitForSources(int timeoutMs) {
     fds.push_back({QuitSignalDescriptor(), POLLIN, 0});
     const gtk::TModule* gtk = HasDialogWindows() ? LoadedGtkModule() : nullptr;
     if (gtk != nullptr) timeoutMs = gtk->PrepareSources(fds, timeoutMs);
+    // Left out of the poll, the display's descriptor is read after it all the
+    // same: the read finds what came, or nothing.
+    const bool deferred = fds[0].events == POLLIN && timeoutMs >= 0 && timeoutMs < display.ReadDelayMs();
+    if (deferred) fds[0].fd = -1;
     poll(fds.data(), fds.size(), timeoutMs);
-    display.ReadEvents(fds[0].revents);
+    display.ReadEvents(deferred ? POLLIN : fds[0].revents);
     if (fds[1].revents != 0 && TakeQuitSignals()) CloseEveryWindow();
     if (gtk != nullptr) gtk->DispatchSources(std::span(fds).subspan(2));
 }

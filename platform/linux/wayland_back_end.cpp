@@ -18,6 +18,9 @@ namespace {
 constexpr uint32_t kRightButton = 0x111;
 constexpr uint32_t kMiddleButton = 0x112;
 
+// A frame at 60 Hz.
+constexpr int kFrameMs = 16;
+
 // X's modifier state, in which ClassicChar reads the Control key.
 constexpr unsigned kXControlMask = 1u << 2;
 
@@ -98,6 +101,11 @@ bool TWaylandBackEnd::Flush() { return FConnection->BeginWait(); }
 int TWaylandBackEnd::Descriptor() const { return FConnection->Descriptor(); }
 
 short TWaylandBackEnd::PollEvents() const { return FConnection->PollEvents(); }
+
+// The compositor answers every frame twice, with a buffer release and a frame
+// callback, each of which would wake the thread on its own. Within a frame of
+// the next step they wait for it, and so may input, unnoticeably.
+int TWaylandBackEnd::ReadDelayMs() const { return kFrameMs; }
 
 void TWaylandBackEnd::ReadEvents(short revents) { FConnection->EndWait(revents); }
 

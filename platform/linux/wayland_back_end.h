@@ -37,6 +37,7 @@ public:
     bool Flush() override;
     int Descriptor() const override;
     short PollEvents() const override;
+    int ReadDelayMs() const override;
     void ReadEvents(short revents) override;
 
     // The window's surface on its output; its events come to the window from

@@ -196,6 +196,7 @@ short TConnection::PollEvents() const { return static_cast<short>(POLLIN | (FWan
 
 bool TConnection::BeginWait() {
     if (FBroken || FReading) return false;
+    for (TLayerSurface* surface : FSurfaces) surface->CommitWaiting();
     bool dispatched = false;
     while (wl_display_prepare_read(FDisplay) != 0) {
         const int result = wl_display_dispatch_pending(FDisplay);

@@ -216,11 +216,17 @@ void TLayerSurface::Commit() {
     FDamage = {};
 }
 
+// Not at the frame callback itself: the step that usually follows it adds to
+// this commit instead of needing another buffer, which the compositor lets go
+// of only once it has seen a newer commit.
+void TLayerSurface::CommitWaiting() {
+    if (FCommitWaiting && FFrame == nullptr) Commit();
+}
+
 void TLayerSurface::FrameShown() {
     wl_callback_destroy(FFrame);
     FFrame = nullptr;
-    if (FCommitWaiting) Commit();
-    else FSink.Deliver([&](TListener& listener) { listener.FrameDone(*this); });
+    if (!FCommitWaiting) FSink.Deliver([&](TListener& listener) { listener.FrameDone(*this); });
 }
 
 }  // namespace platform::wayland

@@ -81,8 +81,12 @@ public:
     // the next Present or configure. Empty before the first configure.
     TSurface Pixels();
     // The area (in pixels) of Pixels() is drawn: it goes to the compositor at
-    // once, or when the compositor asks for the next frame.
+    // once, or, while the last frame is not shown yet, with the first present
+    // or CommitWaiting after it is.
     void Present(const TRect& area);
+    // What is presented and waits goes out if the compositor has shown the
+    // last frame; before every wait (TConnection::BeginWait).
+    void CommitWaiting();
 
     // The output's integer scale changed.
     void SetOutputScale(int32_t scale);

@@ -76,6 +76,9 @@ int TX11BackEnd::Descriptor() const { return XConnectionDescriptor(); }
 
 short TX11BackEnd::PollEvents() const { return POLLIN; }
 
+// Nothing comes by itself each frame: input is read as it comes.
+int TX11BackEnd::ReadDelayMs() const { return 0; }
+
 void TX11BackEnd::ReadEvents(short revents) {
     if (revents == 0) return;
     XEventsQueued(XConnection(), QueuedAfterReading);

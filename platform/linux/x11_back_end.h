@@ -49,6 +49,7 @@ public:
     bool Flush() override;
     int Descriptor() const override;
     short PollEvents() const override;
+    int ReadDelayMs() const override;
     void ReadEvents(short revents) override;
 
     // The X windows whose events go to windows of ours (TX11Window::KnownAs).
