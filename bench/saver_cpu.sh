@@ -246,9 +246,11 @@ monitor_ratio=$(awk -v a="${monitor_cpu[two]}" -v b="${monitor_cpu[one]}" 'BEGIN
 echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_first[two, first]} ms on the first," \
     "${monitor_first[two, second]} ms on the second"
 
-# The saver on headless sway at 1920x1080 (tests/e2e/sway.sh), beside its X11
-# row: CPU of the saver and of sway, as the X11 rows count the X server's, and
-# peak RSS. Then the display mode's background as a lock screen runs it, as
+# The saver on headless sway at 1920x1080 (tests/e2e/sway.sh), beside X11 at
+# the same size: CPU of the saver and of the server (sway, or Xvfb), wake-ups
+# and peak RSS, as medians of three turns on each, one after the other, since
+# this machine's CPU figures drift over minutes by more than the difference
+# sought. Then the display mode's background as a lock screen runs it, as
 # medians of five starts: its first frame committed to the compositor after
 # exec (from libwayland's log of requests, stamped with the real-time clock's
 # microseconds, 32 bits of them, shown as milliseconds), and SIGTERM to its
@@ -257,15 +259,42 @@ source tests/e2e/sway.sh
 start_sway 1920x1080
 trap 'cleanup; stop_xorg_dummy; kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
 export SDL_AUDIODRIVER=dummy
-xvfb=$(pgrep -n -x sway)  # the server whose CPU measure counts
-"$saver" /s >/dev/null 2>&1 &
-program=$!
-read -r own server wake peak <<<"$(measure "$program")"
-stop "$program"
-program=""
-xvfb=""
-wayland_total=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }')
-wayland_rss=$peak
+sway=$(pgrep -n -x sway)
+side_row() {  # side_row <name> <array>: one turn of the running saver, its figures added to the array
+    local -n figures=$2
+    local own server wake peak
+    read -r own server wake peak <<<"$(measure "$program")"
+    stop "$program"
+    program=""
+    figures+=("$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }') $wake $peak")
+    printf '%-12s %-8s %12s %12s %12s %11s %8s MB\n' wintrel "$1" "$own" "$server" "${figures[-1]%% *}" "$wake" "$peak"
+}
+column() { local n=$1; shift; printf '%s\n' "$@" | awk -v n="$n" '{ print $n }'; }  # column <n> <rows...>
+echo
+echo "On headless sway and on Xvfb at 1920x1080, turn by turn:"
+printf '%-12s %-8s %12s %12s %12s %11s %11s\n' program server "CPU program" "CPU server" "CPU total" wake-ups/s \
+    "peak RSS"
+x11_turns=()
+wayland_turns=()
+for _ in 1 2 3; do
+    start_display 1920x1080
+    env -u WAYLAND_DISPLAY "$saver" /s >/dev/null 2>&1 &
+    program=$!
+    side_row Xvfb x11_turns
+    stop_display
+    xvfb=$sway
+    env -u DISPLAY "$saver" /s >/dev/null 2>&1 &
+    program=$!
+    side_row sway wayland_turns
+    xvfb=""
+done
+wayland_cpu_ratio=$(awk -v a="$(median $(column 1 "${wayland_turns[@]}"))" \
+    -v b="$(median $(column 1 "${x11_turns[@]}"))" 'BEGIN { printf "%.2f", a / b }')
+wayland_rss_ratio=$(awk -v a="$(median $(column 3 "${wayland_turns[@]}"))" \
+    -v b="$(median $(column 3 "${x11_turns[@]}"))" 'BEGIN { printf "%.2f", a / b }')
+wayland_wakes=$(median $(column 2 "${wayland_turns[@]}"))
+echo "medians, sway beside Xvfb: CPU ${wayland_cpu_ratio}x, peak RSS ${wayland_rss_ratio}x; on sway" \
+    "$wayland_wakes wake-ups/s"
 background_firsts=()
 background_terms=()
 for _ in 1 2 3 4 5; do
@@ -283,13 +312,6 @@ for _ in 1 2 3 4 5; do
 done
 background_first=$(median "${background_firsts[@]}")
 background_term=$(median "${background_terms[@]}")
-wayland_cpu_ratio=$(awk -v a="$wayland_total" -v b="${total[wintrel 1920x1080]}" 'BEGIN { printf "%.2f", a / b }')
-wayland_rss_ratio=$(awk -v a="$wayland_rss" -v b="${rss[wintrel 1920x1080]}" 'BEGIN { printf "%.2f", a / b }')
-echo
-echo "On headless sway at 1920x1080:"
-printf '%-12s %12s %12s %12s %11s %11s\n' program "CPU program" "CPU sway" "CPU total" wake-ups/s "peak RSS"
-printf '%-12s %12s %12s %12s %11s %8s MB\n' wintrel "$own" "$server" "$wayland_total" "$wake" "$peak"
-echo "beside X11 at the same size: CPU ${wayland_cpu_ratio}x, peak RSS ${wayland_rss_ratio}x"
 echo "background: first frame ${background_first} ms, SIGTERM-to-exit ${background_term} ms"
 
 # goal <text> <unit> <strict> <values> <limits>: met when every value is within
@@ -337,5 +359,6 @@ goal "first frame on each of two monitors within one's + 50 ms" " ms" 0 \
     "${monitor_first[two, first]} ${monitor_first[two, second]}" $((monitor_first[one] + 50))
 goal "CPU on sway at most 1.2x X11's at 1920x1080" "x" 0 "$wayland_cpu_ratio" 1.2
 goal "peak RSS on sway at most 1.3x X11's at 1920x1080" "x" 0 "$wayland_rss_ratio" 1.3
+goal "main-thread wake-ups on sway at most one per frame ($frames/s)" "/s" 0 "$wayland_wakes" "$frames"
 goal "background on sway: first frame within 200 ms" " ms" 0 "$background_first" 200
 goal "background on sway: SIGTERM-to-exit within 100 ms" " ms" 0 "$background_term" 100
