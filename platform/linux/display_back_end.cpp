@@ -35,7 +35,7 @@ DisplayChoice ChoiceForOwnWindows() {
     TDisplayRequest request;
     request.OwnsMonitors = true;
     if (const char* forced = std::getenv("WINTREL_BACKEND")) request.Forced = forced;
-    request.WaylandSession = IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET");
+    request.WaylandSession = InWaylandSession();
     try {
         return ChooseDisplay(request);
     } catch (const EDisplayChoice& error) {
@@ -64,6 +64,8 @@ TDisplayBackEnd& DisplayBackEnd() {
     if (Chosen() == nullptr) Chosen() = &x11::X11BackEnd();
     return *Chosen();
 }
+
+bool InWaylandSession() { return IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET"); }
 
 void ChooseFullScreenDisplay() { ChooseOwnDisplay(); }
 

@@ -41,4 +41,7 @@ public:
 
 TDisplayBackEnd& DisplayBackEnd();
 
+// WAYLAND_DISPLAY or WAYLAND_SOCKET is set.
+bool InWaylandSession();
+
 }  // namespace platform

@@ -90,7 +90,8 @@ const gtk::TModule* LoadedGtkModule() {
 const gtk::TModule& RequireGtkModule() {
     const TLoad& opened = Opened();
     if (opened.Module == nullptr) throw EDisplayUnavailable(opened.Failure);
-    RequireDisplay();
+    // GTK opens a display itself, a Wayland compositor's before X's; when
+    // neither opens, X's is the reason to give.
     if (!Started(*opened.Module)) throw EDisplayUnavailable(DisplayFailureText());
     return *opened.Module;
 }

@@ -18,7 +18,7 @@ namespace platform::gtk {
 
 // Changes with every change of the tables below: a module of another build
 // is not loaded.
-inline constexpr uint32_t kModuleVersion = 1;
+inline constexpr uint32_t kModuleVersion = 2;
 
 inline constexpr const char* kModuleFile = "wintrel-gtk.so";
 inline constexpr const char* kModuleEntry = "wintrel_gtk_module";
@@ -45,6 +45,8 @@ struct TModule {
     void (*DestroyWindow)(WindowHandle window);
     void (*SetWindowBounds)(WindowHandle window, const TRect& bounds);
     void (*SetWindowVisible)(WindowHandle window, bool visible);
+    // The primary monitor's size, or the first's, in GDK's logical pixels.
+    TPoint (*ScreenSize)();
 
     // GLib's sources in the event loop's one poll while dialog windows exist:
     // appends their descriptors and returns the timeout the poll may have, at

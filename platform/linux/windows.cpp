@@ -5,11 +5,21 @@
 #include "platform/linux/display_back_end.h"
 #include "platform/linux/dialog_window.h"
 #include "platform/linux/events.h"
+#include "platform/linux/gtk_loader.h"
 #include "platform/linux/window_registry.h"
 
 namespace platform {
 
-TPoint PrimaryScreenSize() { return DisplayBackEnd().ScreenSize(); }
+// A dialog is centred on it before it is made. On a Wayland desktop with no X
+// display the dialog is GTK's on the compositor, and so is the screen.
+TPoint PrimaryScreenSize() {
+    try {
+        return DisplayBackEnd().ScreenSize();
+    } catch (const EDisplayUnavailable&) {
+        if (!InWaylandSession()) throw;
+        return RequireGtkModule().ScreenSize();
+    }
+}
 
 // A dialog holds native controls, which GTK has; the saver's borderless
 // windows are the display back end's.

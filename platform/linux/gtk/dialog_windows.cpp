@@ -92,6 +92,17 @@ void SetWindowBounds(WindowHandle window, const TRect& bounds) {
     gtk_window_move(GTK_WINDOW(dialog.Window), bounds.Left, bounds.Top);
 }
 
+// A Wayland compositor need not name a primary monitor.
+TPoint ScreenSize() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor == nullptr) return {};
+    GdkRectangle area{};
+    gdk_monitor_get_geometry(monitor, &area);
+    return {area.width, area.height};
+}
+
 void SetWindowVisible(WindowHandle window, bool visible) {
     TDialogWindow& dialog = FindWindow(window);
     if (!visible) return gtk_widget_hide(dialog.Window);

@@ -13,5 +13,6 @@ void CreateWindow(WindowHandle window, const TRect& bounds, const std::string& c
 void DestroyWindow(WindowHandle window);
 void SetWindowBounds(WindowHandle window, const TRect& bounds);
 void SetWindowVisible(WindowHandle window, bool visible);
+TPoint ScreenSize();
 
 }  // namespace platform::gtk

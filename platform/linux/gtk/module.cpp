@@ -17,6 +17,7 @@ constexpr TModule kModule = {
     .DestroyWindow = DestroyWindow,
     .SetWindowBounds = SetWindowBounds,
     .SetWindowVisible = SetWindowVisible,
+    .ScreenSize = ScreenSize,
     .PrepareSources = PrepareSources,
     .DispatchSources = DispatchSources,
     .ShowMessageBox = ShowMessageBox,
