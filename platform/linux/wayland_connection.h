@@ -62,7 +62,8 @@ public:
     int Descriptor() const;
     short PollEvents() const;
     // Before the poll: dispatches the events already read and sends our
-    // requests, with the commits that waited for a frame. True when it dispatched some: the poll should not block.
+    // requests, with the commits that waited for a frame. True when it
+    // dispatched some: the poll should not block.
     // Every BeginWait is followed by one EndWait.
     bool BeginWait();
     // After the poll, with the descriptor's revents: reads what came and
