@@ -79,6 +79,11 @@ TLayerSurface::TLayerSurface(const TSurfaceGlobals& globals, wl_output& output, 
     zwlr_layer_surface_v1_set_keyboard_interactivity(
         FLayer, options.TakesInput ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE
                                    : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    // Every pixel is opaque: a compositor need not draw what lies below.
+    wl_region* everywhere = wl_compositor_create_region(globals.Compositor);
+    wl_region_add(everywhere, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_set_opaque_region(FSurface, everywhere);
+    wl_region_destroy(everywhere);
     // An empty input region lets the pointer through to what lies below.
     if (!options.TakesInput) {
         wl_region* nowhere = wl_compositor_create_region(globals.Compositor);
