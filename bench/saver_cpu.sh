@@ -93,11 +93,11 @@ time_sigterm() {  # time_sigterm <pid> <array>
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Prints "<program CPU s/s> <X server CPU s/s> <wake-ups/s> <peak RSS MB>" for the running program.
-measure() {  # measure <pid>
+measure() {  # measure <pid> [seconds]
     sleep 1
     local p0 x0 w0 t0 p1 x1 w1 t1
     p0=$(cpu_ns "$1") x0=$(cpu_ns "$xvfb") w0=$(wake_ups "$1") t0=$(now_ns)
-    sleep "$seconds"
+    sleep "${2:-$seconds}"
     p1=$(cpu_ns "$1") x1=$(cpu_ns "$xvfb") w1=$(wake_ups "$1") t1=$(now_ns)
     awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v rss="$(peak_rss_mb "$1")" \
         'BEGIN { printf "%.4f %.4f %.0f %s\n", p / t, x / t, w / (t / 1e9), rss }'
@@ -248,13 +248,13 @@ echo "first frame: one monitor ${monitor_first[one]} ms; two monitors ${monitor_
 
 # The saver on headless sway at 1920x1080 (tests/e2e/sway.sh), beside X11 at
 # the same size: CPU of the saver and of the server (sway, or Xvfb), wake-ups
-# and peak RSS, as medians of three turns on each, one after the other, since
-# this machine's CPU figures drift over minutes by more than the difference
-# sought. Then the display mode's background as a lock screen runs it, as
-# medians of five starts: its first frame committed to the compositor after
-# exec (from libwayland's log of requests, stamped with the real-time clock's
-# microseconds, 32 bits of them, shown as milliseconds), and SIGTERM to its
-# exit.
+# and peak RSS, in five pairs of 6 s turns, one right after the other, since
+# this machine's CPU figures drift over a minute by more than the difference
+# sought; the ratios are the medians of the pairs'. Then the display mode's
+# background as a lock screen runs it, as medians of five starts: its first
+# frame committed to the compositor after exec (from libwayland's log of
+# requests, stamped with the real-time clock's microseconds, 32 bits of them,
+# shown as milliseconds), and SIGTERM to its exit.
 source tests/e2e/sway.sh
 start_sway 1920x1080
 trap 'cleanup; stop_xorg_dummy; kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -263,20 +263,20 @@ sway=$(pgrep -n -x sway)
 side_row() {  # side_row <name> <array>: one turn of the running saver, its figures added to the array
     local -n figures=$2
     local own server wake peak
-    read -r own server wake peak <<<"$(measure "$program")"
+    read -r own server wake peak <<<"$(measure "$program" 6)"
     stop "$program"
     program=""
     figures+=("$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.4f", a + b }') $wake $peak")
     printf '%-12s %-8s %12s %12s %12s %11s %8s MB\n' wintrel "$1" "$own" "$server" "${figures[-1]%% *}" "$wake" "$peak"
 }
-column() { local n=$1; shift; printf '%s\n' "$@" | awk -v n="$n" '{ print $n }'; }  # column <n> <rows...>
+field_of() { local n=$1; shift; printf '%s\n' "$@" | awk -v n="$n" '{ print $n }'; }  # field_of <n> <rows...>
 echo
 echo "On headless sway and on Xvfb at 1920x1080, turn by turn:"
 printf '%-12s %-8s %12s %12s %12s %11s %11s\n' program server "CPU program" "CPU server" "CPU total" wake-ups/s \
     "peak RSS"
 x11_turns=()
 wayland_turns=()
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
     start_display 1920x1080
     env -u WAYLAND_DISPLAY "$saver" /s >/dev/null 2>&1 &
     program=$!
@@ -288,12 +288,14 @@ for _ in 1 2 3; do
     side_row sway wayland_turns
     xvfb=""
 done
-wayland_cpu_ratio=$(awk -v a="$(median $(column 1 "${wayland_turns[@]}"))" \
-    -v b="$(median $(column 1 "${x11_turns[@]}"))" 'BEGIN { printf "%.2f", a / b }')
-wayland_rss_ratio=$(awk -v a="$(median $(column 3 "${wayland_turns[@]}"))" \
-    -v b="$(median $(column 3 "${x11_turns[@]}"))" 'BEGIN { printf "%.2f", a / b }')
-wayland_wakes=$(median $(column 2 "${wayland_turns[@]}"))
-echo "medians, sway beside Xvfb: CPU ${wayland_cpu_ratio}x, peak RSS ${wayland_rss_ratio}x; on sway" \
+pair_ratios() {  # pair_ratios <n>: field n of each sway turn over the Xvfb turn before it
+    paste -d ' ' <(field_of "$1" "${wayland_turns[@]}") <(field_of "$1" "${x11_turns[@]}") |
+        awk '{ printf "%.2f\n", $1 / $2 }'
+}
+wayland_cpu_ratio=$(median $(pair_ratios 1))
+wayland_rss_ratio=$(median $(pair_ratios 3))
+wayland_wakes=$(median $(field_of 2 "${wayland_turns[@]}"))
+echo "sway over Xvfb, medians of the pairs: CPU ${wayland_cpu_ratio}x, peak RSS ${wayland_rss_ratio}x; on sway" \
     "$wayland_wakes wake-ups/s"
 background_firsts=()
 background_terms=()
