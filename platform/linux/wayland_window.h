@@ -5,7 +5,8 @@
 // frame, at the output's real pixels once the compositor has given the
 // surface its size, and none before: drawn straight into the buffer the
 // compositor gets, no copy of the frame is kept beside it. A present sends
-// the frame, or marks it to go when the compositor asks for the next.
+// the frame, or, while the last one is not shown yet, leaves it to go once it
+// is (TLayerSurface::Present).
 
 #include <cstdint>
 #include <memory>
