@@ -49,7 +49,8 @@ running "${pids[$other]}" || fail "the saver without the sound lock ended"
 kill -TERM "${pids[$player]}"
 ends_within "${pids[$player]}" 10 || fail "the player did not end on SIGTERM"
 within 20 holder_is "${pids[$other]}" || fail "the other saver did not take the sound lock within two seconds"
-playing "$other" || fail "the other saver took the lock but plays nothing"
+# It opens the device after taking the lock, in a thread of its own.
+within 10 playing "$other" || fail "the other saver took the lock but plays nothing"
 
 kill -TERM "${pids[$other]}"
 ends_within "${pids[$other]}" 10 || fail "the second player did not end on SIGTERM"
