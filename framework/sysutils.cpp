@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Platform.h"
+
 namespace {
 
 int DigitValue(char c, int base) {
@@ -71,3 +73,8 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback) {
 }
 
 std::string IntToStr(int32_t value) { return std::to_string(value); }
+
+size_t FirstCharLength(std::string_view text) {
+    if constexpr (platform::kUtf8Arguments) return Utf8CharLength(text);
+    return std::min<size_t>(text.size(), 1);
+}

@@ -38,6 +38,10 @@ int32_t StrToInt(std::string_view text);  // raises EConvertError
 int32_t StrToIntDef(std::string_view text, int32_t fallback);
 std::string IntToStr(int32_t value);
 
+// Bytes of the first character of a command-line argument, as the platform
+// encodes arguments (UTF-8 on Linux).
+size_t FirstCharLength(std::string_view text);
+
 
 // An index outside a list: "List index out of bounds (5)".
 class EListError : public Exception {

@@ -29,8 +29,11 @@ public:
 
 #ifdef _WIN32
 inline constexpr char kPathDelimiter = '\\';
+// Arguments come as the system's ANSI bytes, one character a byte.
+inline constexpr bool kUtf8Arguments = false;
 #else
 inline constexpr char kPathDelimiter = '/';
+inline constexpr bool kUtf8Arguments = true;
 #endif
 
 // First thing in main, before any thread starts. On Linux the quit signals
@@ -42,7 +45,8 @@ void PrepareProcess();
 std::string ExecutablePath();
 
 // The arguments after the program name, split as the platform splits them.
-std::vector<std::string> CommandLineArguments();
+// Read once: a long command line costs nothing more per argument.
+const std::vector<std::string>& CommandLineArguments();
 
 // Claims the named single-instance object for the rest of the process's life.
 // False when another process already holds it.

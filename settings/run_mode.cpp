@@ -7,7 +7,8 @@ TSaverMode SaverMode = smNoArgs;
 TSaverMode DecideSaverMode(int paramCount, std::string_view firstParam) {
     if (paramCount == 0) return smNoArgs;
     const std::string switchText = UpperCase(firstParam);
-    const char selector = switchText.size() >= 2 ? switchText[1] : '\0';
+    const size_t second = FirstCharLength(switchText);
+    const char selector = second < switchText.size() ? switchText[second] : '\0';
     if (selector == 'C') return smConfigure;
     if (selector == 'P') return smPreview;
     return smSaver;

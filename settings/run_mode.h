@@ -9,6 +9,6 @@ using enum TSaverMode;
 extern TSaverMode SaverMode;
 
 // The run mode from the argument count and the first argument: its second
-// character after ASCII upper-casing picks configure ("C"), preview ("P") or,
+// character (the first may take several bytes) after ASCII upper-casing picks configure ("C"), preview ("P") or,
 // for anything else, the full-screen saver.
 TSaverMode DecideSaverMode(int paramCount, std::string_view firstParam);

@@ -11,7 +11,7 @@ void PrepareProcess() {}
 
 std::string ExecutablePath() { return TheMachine().executablePath; }
 
-std::vector<std::string> CommandLineArguments() { return TheMachine().arguments; }
+const std::vector<std::string>& CommandLineArguments() { return TheMachine().arguments; }
 
 std::optional<std::string> EnvironmentVariable(const std::string& name) {
     const auto found = TheMachine().environment.find(name);

@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,9 +13,16 @@
 #include "platform/Platform.h"
 #include "platform/linux/instance_lock.h"
 #include "platform/linux/process.h"
+#include "platform/linux/quit_signals.h"
+#include "platform/linux/session_bus.h"
 #include "platform/linux/xdg_dirs.h"
 
 namespace platform {
+
+void PrepareProcess() {
+    HoldQuitSignals();
+    StartNoSessionBus();
+}
 
 std::string ExecutablePath() {
     std::string path(4096, '\0');
@@ -25,7 +33,9 @@ std::string ExecutablePath() {
 
 std::string ExecutableName() { return std::string(FileNameOfPath(ExecutablePath(), kPathDelimiter)); }
 
-std::vector<std::string> CommandLineArguments() {
+namespace {
+
+std::vector<std::string> ReadCommandLine() {
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
     const std::string all{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::vector<std::string> arguments;
@@ -37,6 +47,19 @@ std::vector<std::string> CommandLineArguments() {
     }
     if (!arguments.empty()) arguments.erase(arguments.begin());
     return arguments;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CommandLineArguments() {
+    static const std::vector<std::string> arguments = ReadCommandLine();
+    return arguments;
+}
+
+void EndForLostDisplay(const std::string& text) {
+    ReportStartupFailure(text);
+    std::fflush(stderr);
+    _exit(1);
 }
 
 std::optional<std::string> EnvironmentVariable(const std::string& name) {

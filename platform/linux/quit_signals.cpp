@@ -23,7 +23,7 @@ TQuitSignalsState& State() {
 
 // Threads started later (SDL's audio, GLib's workers) inherit the mask, so
 // the signals reach no thread but wait on the descriptor.
-void PrepareProcess() {
+void HoldQuitSignals() {
     sigset_t quit;
     sigemptyset(&quit);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quit, signal);

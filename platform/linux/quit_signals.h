@@ -1,11 +1,14 @@
 #pragma once
 
-// The quit signals, held in every thread from PrepareProcess on and read from
+// The quit signals, held in every thread from the start and read from
 // a descriptor by the event loop's wait.
 
 namespace platform {
 
-// -1 before PrepareProcess.
+// First thing in the process, before any thread starts.
+void HoldQuitSignals();
+
+// -1 before HoldQuitSignals.
 int QuitSignalDescriptor();
 
 // Reads the signals that came; true when there was one.

@@ -9,6 +9,7 @@
 #include "base/monitors.h"
 #include "platform/linux/events.h"
 #include "platform/linux/keysyms.h"
+#include "platform/linux/process.h"
 #include "platform/linux/wayland_window.h"
 
 namespace platform::wayland {
@@ -196,6 +197,14 @@ void TWaylandBackEnd::OutputsChanged() {
             Post(EventKind::CloseRequest, handle);
 }
 
-void TWaylandBackEnd::Disconnected(const std::string&) { CloseEveryWindow(); }
+// A lock screen that passed us its connection ends us by closing it; any
+// other end of the connection is the display lost under us.
+void TWaylandBackEnd::Disconnected(const std::string& reason) {
+    if (FConnection->Passed() && FConnection->ClosedByPeer()) {
+        CloseEveryWindow();
+        return;
+    }
+    EndForLostDisplay(FConnection->ClosedByPeer() ? "lost the Wayland display " + FConnection->Name() : reason);
+}
 
 }  // namespace platform::wayland

@@ -32,12 +32,15 @@ Proxy* Bind(wl_registry* registry, uint32_t id, const wl_interface& interface, u
     return static_cast<Proxy*>(wl_registry_bind(registry, id, &interface, std::min(offered, ours)));
 }
 
+std::string DisplayName() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    return name != nullptr && *name != '\0' ? name : "wayland-0";
+}
+
 // passed: WAYLAND_SOCKET as it was before libwayland took it away; error: errno.
 std::string ConnectFailureText(const std::optional<std::string>& passed, int error) {
     if (passed) return "cannot use the Wayland connection passed in WAYLAND_SOCKET (" + *passed + ")";
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    return std::string("cannot connect to Wayland display ") + (name != nullptr && *name != '\0' ? name : "wayland-0") +
-           ": " + std::strerror(error);
+    return "cannot connect to Wayland display " + DisplayName() + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ std::unique_ptr<TConnection> TConnection::Connect(TListener& listener) {
     if (const char* socket = std::getenv("WAYLAND_SOCKET")) passed = socket;
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) throw EWaylandUnavailable(ConnectFailureText(passed, errno));
-    std::unique_ptr<TConnection> connection(new TConnection(display, listener));
+    std::unique_ptr<TConnection> connection(new TConnection(display, listener, passed.has_value()));
     // The first round trip brings the globals; the second, what the objects
     // bound then describe (outputs, the seat's devices).
     connection->Roundtrip();
@@ -64,7 +67,8 @@ std::unique_ptr<TConnection> TConnection::Connect(TListener& listener) {
     return connection;
 }
 
-TConnection::TConnection(wl_display* display, TListener& listener) : FDisplay(display), FSink(listener) {
+TConnection::TConnection(wl_display* display, TListener& listener, bool passed)
+    : FDisplay(display), FPassed(passed), FName(DisplayName()), FSink(listener) {
     FGlobals.Display = FDisplay;
     FGlobals.Releases = wl_display_create_queue(FDisplay);
     FRegistry = wl_display_get_registry(FDisplay);
@@ -242,6 +246,11 @@ void TConnection::Fail() {
     FSink.Deliver([&](TListener& listener) { listener.Disconnected(reason); });
 }
 
+bool TConnection::ClosedByPeer() const {
+    const int error = wl_display_get_error(FDisplay);
+    return error == EPIPE || error == ECONNRESET || error == 0;
+}
+
 std::string TConnection::FailureText() const {
     const int error = wl_display_get_error(FDisplay);
     if (error == EPROTO) {
@@ -251,7 +260,7 @@ std::string TConnection::FailureText() const {
         return "the Wayland compositor refused a request: error " + std::to_string(code) + " on " +
                (interface != nullptr ? interface->name : "an object");
     }
-    if (error == EPIPE || error == ECONNRESET || error == 0) return "the Wayland compositor closed the connection";
+    if (ClosedByPeer()) return "the Wayland compositor closed the connection";
     return std::string("the Wayland connection failed: ") + std::strerror(error);
 }
 

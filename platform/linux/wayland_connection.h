@@ -70,9 +70,17 @@ public:
     // dispatches it. Rethrows what a listener threw.
     void EndWait(short revents);
     bool Broken() const { return FBroken; }
+    // Whether the connection came through WAYLAND_SOCKET, passed by whoever
+    // started us (a lock screen), rather than by the display's name.
+    bool Passed() const { return FPassed; }
+    // The display's name, as WAYLAND_DISPLAY gives it ("wayland-1").
+    const std::string& Name() const { return FName; }
+    // Once broken: whether the compositor closed the connection, rather than
+    // refusing a request of ours.
+    bool ClosedByPeer() const;
 
 private:
-    TConnection(wl_display* display, TListener& listener);
+    TConnection(wl_display* display, TListener& listener, bool passed);
     static const wl_registry_listener kRegistryListener;
 
     void Announced(uint32_t id, const char* interface, uint32_t version);
@@ -84,6 +92,8 @@ private:
     std::string FailureText() const;
 
     wl_display* FDisplay;
+    bool FPassed;
+    std::string FName;
     TEventSink FSink;
     wl_registry* FRegistry = nullptr;
     TSurfaceGlobals FGlobals;

@@ -3,6 +3,7 @@
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
+#include "platform/linux/process.h"
 #include "platform/linux/x11_display.h"
 
 #include <X11/Xlib.h>
@@ -16,6 +17,7 @@ struct TConnectionState {
     bool Opened = false;  // tried: a display that did not open is not tried again
     Display* Connection = nullptr;
     XErrorHandler OtherHandler = nullptr;
+    XIOErrorHandler OtherIOHandler = nullptr;
     int Refusal = Success;
     void (*GoneHandler)(unsigned long window) = nullptr;
 };
@@ -45,6 +47,20 @@ bool QueryWindow(NativeWindowId id, XWindowAttributes& attributes, int& x, int& 
            XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child) != 0;
 }
 
+[[noreturn]] void EndForLostConnection(Display* display) {
+    EndForLostDisplay(std::string("lost the display ") + DisplayString(display));
+}
+
+// Xlib's own handler would print its text first; another connection's loss
+// (GDK's) goes to the handler that was there before.
+int NoteLostConnection(Display* display) {
+    if (display != State().Connection) return State().OtherIOHandler != nullptr ? State().OtherIOHandler(display) : 0;
+#if !WINTREL_HAVE_IO_ERROR_EXIT_HANDLER
+    EndForLostConnection(display);
+#endif
+    return 0;
+}
+
 }  // namespace
 
 std::string DisplayFailureText() {
@@ -58,7 +74,15 @@ _XDisplay* XConnection() {
     if (!state.Opened) {
         state.Opened = true;
         state.Connection = XOpenDisplay(nullptr);
-        if (state.Connection != nullptr) state.OtherHandler = XSetErrorHandler(NoteError);
+        if (state.Connection != nullptr) {
+            state.OtherHandler = XSetErrorHandler(NoteError);
+            state.OtherIOHandler = XSetIOErrorHandler(NoteLostConnection);
+#if WINTREL_HAVE_IO_ERROR_EXIT_HANDLER
+            // The display's own ending, which no other library's handler replaces.
+            XSetIOErrorExitHandler(state.Connection, [](Display* display, void*) { EndForLostConnection(display); },
+                                   nullptr);
+#endif
+        }
     }
     return state.Connection;
 }

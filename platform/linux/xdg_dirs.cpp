@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -21,6 +22,11 @@ std::string HomeFolder() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
 }
 
+bool IsFolder(const char* path) {
+    struct stat info {};
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool IsPrivateFolderOfMine(const std::string& path) {
     struct stat info {};
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
@@ -35,11 +41,21 @@ std::string SettingsFolder() {
 }
 
 std::optional<std::string> RuntimeFolder() {
-    if (auto runtime = AbsoluteEnv("XDG_RUNTIME_DIR")) return runtime;
-    const std::string fallback = "/tmp/wintrel-" + std::to_string(getuid());
-    mkdir(fallback.c_str(), 0700);
-    if (!IsPrivateFolderOfMine(fallback)) return std::nullopt;
-    return fallback;
+    static const std::optional<std::string> folder = [] () -> std::optional<std::string> {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given != nullptr && IsFolder(given) && given[0] == '/') return std::string(given);
+        const std::string fallback = "/tmp/wintrel-" + std::to_string(getuid());
+        mkdir(fallback.c_str(), 0700);
+        const bool usable = IsPrivateFolderOfMine(fallback);
+        // Whoever set up the session should hear that its folder is not there.
+        const std::string missing = given == nullptr ? "XDG_RUNTIME_DIR is not set"
+                                                     : "XDG_RUNTIME_DIR " + std::string(given) + " is no usable folder";
+        std::fprintf(stderr, "%s: %s; %s\n", program_invocation_short_name, missing.c_str(),
+                     usable ? ("the locks are in " + fallback).c_str() : "no private folder for the locks");
+        if (!usable) return std::nullopt;
+        return fallback;
+    }();
+    return folder;
 }
 
 bool MakeFolders(const std::string& path) {

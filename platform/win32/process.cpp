@@ -28,9 +28,12 @@ std::string ExecutablePath() {
     }
 }
 
-std::vector<std::string> CommandLineArguments() {
-    std::vector<std::string> arguments = SplitCommandLine(GetCommandLineA());
-    if (!arguments.empty()) arguments.erase(arguments.begin());
+const std::vector<std::string>& CommandLineArguments() {
+    static const std::vector<std::string> arguments = [] {
+        std::vector<std::string> all = SplitCommandLine(GetCommandLineA());
+        if (!all.empty()) all.erase(all.begin());
+        return all;
+    }();
     return arguments;
 }
 

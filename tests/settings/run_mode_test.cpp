@@ -31,6 +31,12 @@ TEST(RunMode, DecidedBySecondCharacterOfFirstArgument) {
         {{"c"}, smSaver},
         {{"p"}, smSaver},
         {{"/\xc3\xa7"}, smSaver},
+        {{"\xe2\x80\x93" "c"}, smConfigure},      // an en dash, as pasted from a document
+        {{"\xc3\x87p", "1234"}, smPreview},        // a C with cedilla
+        {{"\xf0\x9f\x8e\x84" "p", "1"}, smPreview},  // four bytes
+        {{"\xff" "c"}, smConfigure},                // not UTF-8: one byte, one character
+        {{"\xc3" "c"}, smConfigure},                // a lead byte cut short
+        {{"\xe0\x80\x80" "c"}, smSaver},          // overlong: its lead byte alone is the first character
         {{"/p", "1234"}, smPreview},
         {{"/P:1234"}, smPreview},
         {{"qp"}, smPreview},

@@ -400,13 +400,20 @@ private:
 
 // The stage keeps only the rows of its work buffer that the sprites use; what
 // it shows is all the same what the whole pictures would: sprites that jump,
-// overlap, stop, are disabled and come back, and one that shrinks.
+// overlap, stop, are disabled and come back, and one that shrinks. The step
+// that shrinks a sprite refreshes only its new, smaller rectangle: the rest
+// of its old picture stays on the screen.
 TEST_F(StageMotionTest, StepsShowWhatWholePicturesWould) {
     TSprite* jumper = AddSprite(mask, image, 10, 6);
     TSprite* crawler = AddSprite(otherMask, otherImage, 14, 12);
     Steer(*jumper, {{3, 3}, {-4, 2}, {1, -5}, {0, 0}, {2, 1}, {3, 3}, {-4, 2}, {1, -5}, {0, 0}, {2, 1}, {5, 6},
                     {-6, 4}, {0, 9}, {-2, -12}, {7, 1}, {3, 3}, {1, 1}, {-3, 5}, {0, -2}, {4, 4}});
-    Steer(*crawler, std::vector<Step>(40, Step{1, -1}));
+    std::vector<Step> crawl(12, Step{1, -1});  // up through the jumper, then down in sight
+    crawl.resize(40, Step{1, 1});
+    Steer(*crawler, crawl);
+    TBitmap smallMask, smallImage;
+    FillPattern(smallMask, 3, 2, 9);
+    FillPattern(smallImage, 3, 2, 10, 0xFFFFFF, kImageBit);
     PlainStage plain(Background);
     int32_t ox = 0, oy = 0;
     stage->BeforeSprtMove = [&](TObject* sender) {
@@ -418,9 +425,33 @@ TEST_F(StageMotionTest, StepsShowWhatWholePicturesWould) {
     for (int i = 0; i < 30; ++i) {
         if (i == 8) jumper->SetEnabled(false);
         if (i == 14) jumper->SetEnabled(true);
-        if (i == 20) crawler->SetBounds(crawler->Left(), crawler->Top(), 3, 2);
+        const TRect old{crawler->X(), crawler->Y(), crawler->X() + 5, crawler->Y() + 5};
+        std::vector<uint32_t> oldPicture;
+        for (int32_t y = old.Top; y < old.Bottom; ++y)
+            for (int32_t x = old.Left; x < old.Right; ++x) oldPicture.push_back(Screen(x, y));
+        if (i == 20) {
+            crawler->SetAndImage(&smallMask);
+            crawler->SetOrImage(&smallImage);
+            ASSERT_EQ(crawler->Width(), 3);
+            ASSERT_EQ(crawler->Height(), 2);
+        }
         stage->MoveSprites();
         ExpectStage([&](int32_t x, int32_t y) { return plain.Shown(x, y); }, "step " + std::to_string(i));
+        if (i != 20) continue;
+        const TRect refreshed{old.Left - 2, old.Top - 2, old.Left + 3, old.Top + 2};
+        const TRect now{crawler->X(), crawler->Y(), crawler->X() + 3, crawler->Y() + 2};
+        const auto inside = [](const TRect& r, int32_t x, int32_t y) {
+            return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+        };
+        int leftBehind = 0;
+        for (int32_t y = old.Top; y < old.Bottom; ++y)
+            for (int32_t x = old.Left; x < old.Right; ++x) {
+                if (inside(refreshed, x, y) || inside(now, x, y)) continue;
+                const uint32_t before = oldPicture[static_cast<size_t>((y - old.Top) * 5 + x - old.Left)];
+                EXPECT_EQ(Screen(x, y), before) << "at " << x << "," << y;
+                leftBehind += before != Background(x, y);
+            }
+        EXPECT_GT(leftBehind, 0) << "the shrunk sprite's old picture outside its refresh is still shown";
     }
 }
 
