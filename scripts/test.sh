@@ -9,6 +9,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libb
     binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3 \
     openbox tint2 x11-utils libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
     xscreensaver xsecurelock dpkg-dev file lintian desktop-file-utils libxml2-utils man-db
+# A desktop's bus autolauncher, so that the test with no session bus would see one we started.
+ensure_packages dbus-x11
 # The Wayland tests: compositors with a layer shell (sway) and without (weston), sway's screenshots (grim) and
 # keys (wtype), Xwayland for X11 programs under them.
 ensure_packages sway grim wtype weston xwayland
