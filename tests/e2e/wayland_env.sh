@@ -61,7 +61,7 @@ scene_on() { grab_output "$1" "$WORK/$1.png" && whole_scene_in "$WORK/$1.png" >/
 # scene; the saver starting under load or a sanitizer takes seconds.
 waits_for_scene_on() {
     local output
-    for output in "$@"; do within 200 scene_on "$output" || return 1; done
+    for output in "$@"; do within 100 scene_on "$output" || return 1; done
 }
 
 # differs_on <output> <picture>: true when the output's picture, left in
