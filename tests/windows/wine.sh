@@ -74,8 +74,14 @@ wait_until() {
 }
 
 # shown_window <name>: the first window whose name matches, once it is on the
-# screen; empty when none comes within a minute.
-shown_window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# screen; empty when none comes within a minute. xdotool's search gives up
+# when a window it looks at goes meanwhile, as Wine's short-lived ones do
+# while a program starts, so it is asked again.
+shown_window() {
+    local name=$1 window=""
+    wait_until 60 eval 'window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1); [ -n "$window" ]'
+    echo "$window"
+}
 
 screenshot() { import -window root "$1"; }
 
