@@ -1,6 +1,7 @@
 # Sourced by the Wayland end-to-end tests: a private headless sway 1.7 with no
-# input devices (virtual ones come from wtype and the tests' pointer helper),
-# its outputs side by side from 0,0 at the sizes asked for.
+# input devices but virtual ones (a keyboard held from the start, wtype's, and
+# the tests' pointer helper), its outputs side by side from 0,0 at the sizes
+# asked for.
 
 source "$(dirname "${BASH_SOURCE[0]}")/wayland_env.sh"
 
@@ -32,7 +33,18 @@ start_sway() {
     wait_for_socket "$(basename "$(compgen -G "$COMPOSITOR_RUN/wayland-*[0-9]")")" "$WORK/sway.log"
     # The headless back end starts with one output; the others are made here.
     for ((i = 1; i < n; i++)); do swaymsg -q create_output; done
-    within 50 sway_has_outputs "$@" || { swaymsg -t get_outputs; fail "sway's outputs are not as asked"; }
+    within 100 sway_has_outputs "$@" || { swaymsg -t get_outputs; fail "sway's outputs are not as asked"; }
+    hold_keyboard
+}
+
+# A client takes a keyboard only when the seat announces one. wtype's own
+# comes and goes with each run, so keys it sends could reach a client that
+# has not taken the keyboard yet; a keyboard held from before any client
+# starts means every client has one, and each wtype's keys arrive.
+hold_keyboard() {
+    wtype -s 600000 &
+    within 100 eval 'swaymsg -t get_inputs | grep -q "\"type\": \"keyboard\""' ||
+        fail "the virtual keyboard did not come: $(swaymsg -t get_inputs)"
 }
 
 # True when the outputs are as start_sway asked: modes, places, scales.
@@ -53,10 +65,24 @@ sway_has_outputs() {
 use_xwayland() {
     local found=$WORK/home/display
     swaymsg -q exec "xhost +si:localuser:$(id -un) >/dev/null && printenv DISPLAY >$found.new && mv $found.new $found"
-    within 50 test -s "$found" || fail "sway started no XWayland: $(cat "$WORK/sway.log")"
+    within 100 test -s "$found" || fail "sway started no XWayland: $(cat "$WORK/sway.log")"
     DISPLAY=$(cat "$found")
     export DISPLAY
 }
 
 # place_cursor <x> <y>: the seat's cursor there, in the global space.
 place_cursor() { swaymsg -q "seat seat0 cursor set $1 $2"; }
+
+# start_pointer <helper>: the tests' virtual pointer, one for the whole test
+# so that the seat keeps its pointer.
+start_pointer() {
+    coproc POINTER { "$1"; }
+}
+
+# pointer <command>: returns once the compositor has taken the command and
+# sent the clients what it makes of it.
+pointer() {
+    local reply
+    echo "$*" >&"${POINTER[1]}" && read -r -t 10 -u "${POINTER[0]}" reply && [ "$reply" = done ] ||
+        fail "the virtual pointer did not take '$*'"
+}

@@ -13,39 +13,36 @@ source "$(dirname "$0")/sway.sh"
 start_sway 800x600 640x480
 export SDL_AUDIODRIVER=dummy
 
-mkfifo "$WORK/pointer"
-"$pointer_helper" <"$WORK/pointer" &
-exec 5>"$WORK/pointer"
+start_pointer "$pointer_helper"
 
-showing() {  # showing <output>: the output's picture holds the whole scene
-    grab_output "$1" "$WORK/$1.png" && whole_scene_in "$WORK/$1.png" >/dev/null
-}
 start_background() {  # start_background [VARIABLE=value...]: sets pass, the helper's pid
     env "$@" "$socket_pass" --timeout 60 "$exe" --root >"$WORK/pass.log" 2>"$WORK/saver.err" &
     pass=$!
 }
 
 start_background SWAYLOCK_PLUGIN_OUTPUT_NAME=HEADLESS-2
-within 50 showing HEADLESS-2 || fail "the named output does not show the scene: $(cat "$WORK/saver.err")"
-showing HEADLESS-1 && fail "the output not named shows the scene"
+waits_for_scene_on HEADLESS-2 || fail "the named output does not show the scene: $(cat "$WORK/saver.err")"
+scene_on HEADLESS-1 && fail "the output not named shows the scene"
 place_cursor 1000 200
-echo "move 5 5" >&5
-echo click >&5
-wtype -s 400 a
-sleep 0.5
+pointer move 5 5
+pointer click
+wtype a
+# Nothing to wait for when nothing comes: a second for the saver to take
+# what the compositor sent, had it sent anything.
+sleep 1
 running "$pass" && ! grep -q "ended before" "$WORK/pass.log" ||
     fail "input ended the background: $(cat "$WORK/pass.log" "$WORK/saver.err")"
 kill -USR1 "$pass"
-ends_within "$pass" 60 || fail "the background did not end with its connection"
+ends_within "$pass" 100 || fail "the background did not end with its connection"
 [ "$(exit_status "$pass")" -eq 0 ] || fail "the background did not end with status 0: $(cat "$WORK/saver.err")"
 
 start_background
-within 50 showing HEADLESS-1 && within 50 showing HEADLESS-2 ||
+waits_for_scene_on HEADLESS-1 HEADLESS-2 ||
     fail "the scene is not on both outputs: $(cat "$WORK/saver.err")"
 [ "$(image_size "$WORK/HEADLESS-2.png")" = 640x480 ] || fail "the second output's picture is not 640x480"
 saver=$(pgrep -P "$pass")
 kill -TERM "$saver"
-ends_within "$pass" 20 || fail "the background did not end on SIGTERM"
+ends_within "$pass" 100 || fail "the background did not end on SIGTERM"
 
 SWAYLOCK_PLUGIN_OUTPUT_NAME=HEADLESS-9 timeout 10 "$exe" --root >/dev/null 2>"$WORK/stderr"
 status=$?

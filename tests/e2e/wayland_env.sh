@@ -30,7 +30,7 @@ start_compositor_env() {
 # wait_for_socket <name> <log>: exports the clients' WAYLAND_DISPLAY and
 # XDG_RUNTIME_DIR once the compositor listens on its socket.
 wait_for_socket() {
-    within 100 test -S "$COMPOSITOR_RUN/$1" || fail "the compositor did not start: $(cat "$2")"
+    within 200 test -S "$COMPOSITOR_RUN/$1" || fail "the compositor did not start: $(cat "$2")"
     export XDG_RUNTIME_DIR=$COMPOSITOR_RUN WAYLAND_DISPLAY=$1
 }
 
@@ -49,6 +49,23 @@ pixels_at() {  # pixels_at <file> <x> <y> [<x> <y>...]
     convert "$1" -format "$format" info:
 }
 
-# waits_for_line <file> <text> [tenths of a second]: true once a line of the
-# file holds the text.
-waits_for_line() { within "${3:-50}" grep -q -- "$2" "$1"; }
+# waits_for_line <file> <text>: true once a line of the file holds the text,
+# within a time that only a hang outlasts.
+waits_for_line() { within 200 grep -q -- "$2" "$1"; }
+
+# scene_on <output>: true when the output's picture, left in
+# $WORK/<output>.png, holds the whole scene.
+scene_on() { grab_output "$1" "$WORK/$1.png" && whole_scene_in "$WORK/$1.png" >/dev/null; }
+
+# waits_for_scene_on <output>...: true once every output named shows the
+# scene; the saver starting under load or a sanitizer takes seconds.
+waits_for_scene_on() {
+    local output
+    for output in "$@"; do within 100 scene_on "$output" || return 1; done
+}
+
+# differs_on <output> <picture>: true when the output's picture, left in
+# $WORK/after.png, differs from the one given.
+differs_on() {
+    grab_output "$1" "$WORK/after.png" && [ "$(compare -metric AE "$2" "$WORK/after.png" null: 2>&1)" != 0 ]
+}

@@ -11,10 +11,7 @@ source "$(dirname "$0")/sway.sh"
 start_sway 800x600 640x480@2
 
 # One virtual pointer for the whole test: the seat keeps its pointer.
-mkfifo "$WORK/pointer"
-"$pointer_helper" <"$WORK/pointer" &
-exec 5>"$WORK/pointer"
-pointer() { echo "$*" >&5; }
+start_pointer "$pointer_helper"
 
 place_cursor 960 120
 "$driver" >"$WORK/driver.log" 2>&1 &
@@ -29,7 +26,7 @@ pointer move 2 0
 waits_for_line "$WORK/driver.log" "^moved 963 121$" || fail "a move did not arrive: $(cat "$WORK/driver.log")"
 running "$pid" || fail "the wheel or a move of 3 by 1 ended the driver"
 pointer move 0 2
-ends_within "$pid" 30 || fail "a move of 3 on both axes did not end the driver"
+ends_within "$pid" 100 || fail "a move of 3 on both axes did not end the driver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the driver did not end with status 0 on the move"
 grep -q "^end: pointer moved$" "$WORK/driver.log" ||
     fail "the driver ended for another reason: $(cat "$WORK/driver.log")"
@@ -40,6 +37,6 @@ pid=$!
 waits_for_line "$WORK/driver.log" "^origin 400 300$" ||
     fail "no origin for the second driver: $(cat "$WORK/driver.log")"
 pointer click
-ends_within "$pid" 30 || fail "a click did not end the driver"
+ends_within "$pid" 100 || fail "a click did not end the driver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the driver did not end with status 0 on the click"
 grep -q "^button 0x110$" "$WORK/driver.log" || fail "the button was not the left one: $(cat "$WORK/driver.log")"

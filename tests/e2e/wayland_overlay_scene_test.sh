@@ -29,24 +29,23 @@ striped() {  # striped <output> <WIDTHxHEIGHT> <even column's colour> <odd colum
         "$(printf '%s\n' "$3" "$4" "$4" "$3" "$3")" ]
 }
 ended_why() { grep -E "^(stale|end)" "$WORK/driver.log"; }
-within 30 striped HEADLESS-1 800x600 "192 48 48" "128 32 32" ||
+within 100 striped HEADLESS-1 800x600 "192 48 48" "128 32 32" ||
     fail "the first output does not show its stripes whole $(ended_why)"
-within 30 striped HEADLESS-2 640x480 "48 192 48" "32 128 32" ||
+within 100 striped HEADLESS-2 640x480 "48 192 48" "32 128 32" ||
     fail "the scale-2 output does not show one-pixel stripes over its 640x480 pixels $(ended_why)"
 
 # The block moves in the band at three quarters of the height, and nothing else changes.
 for output in HEADLESS-1 HEADLESS-2; do
     grab_output "$output" "$WORK/before.png"
-    sleep 0.2
-    grab_output "$output" "$WORK/after.png"
+    within 100 differs_on "$output" "$WORK/before.png" || fail "$output: the block did not move $(ended_why)"
     read -r width height left top <<<"$(difference_box "$WORK/before.png" "$WORK/after.png" 2>/dev/null)"
     band=$(($(identify -format '%h' "$WORK/before.png") * 3 / 4))
     [ "$top" -ge "$band" ] && [ $((top + height)) -le $((band + 16)) ] ||
-        fail "$output: the block did not move, or more than its band at $band changed (${width}x$height at $left,$top)"
+        fail "$output: more than the block's band at $band changed (${width}x$height at $left,$top)"
 done
 running "$pid" || fail "the driver ended: $(ended_why)"
 
 swaymsg -q create_output
-ends_within "$pid" 30 || fail "a new output did not end the driver"
+ends_within "$pid" 100 || fail "a new output did not end the driver"
 [ "$(exit_status "$pid")" -eq 0 ] && grep -q "^end: an output came$" "$WORK/driver.log" ||
     fail "the driver did not end for the new output with status 0: $(ended_why)"

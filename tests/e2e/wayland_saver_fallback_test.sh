@@ -25,7 +25,7 @@ start_xvfb 800x600
 trap 'kill $(jobs -p) 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 "$exe" /s 2>"$WORK/stderr" &
 pid=$!
-window=$(visible_window_of "$pid")
+window=$(visible_window_of "$pid" 30)
 [ -n "$window" ] || fail "no X11 window on weston without a layer shell: $(cat "$WORK/stderr")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "${WIDTH}x$HEIGHT" = 800x600 ] || fail "the X11 window is ${WIDTH}x$HEIGHT, not the screen's 800x600"

@@ -13,22 +13,15 @@ source "$(dirname "$0")/sway.sh"
 start_sway 800x600 640x480@2
 export SDL_AUDIODRIVER=dummy
 
-mkfifo "$WORK/pointer"
-"$pointer_helper" <"$WORK/pointer" &
-exec 5>"$WORK/pointer"
-pointer() { echo "$*" >&5; }
+start_pointer "$pointer_helper"
 
 start_saver() {
     "$exe" /s 2>"$WORK/saver.err" &
     pid=$!
-    within 50 showing HEADLESS-1 && within 50 showing HEADLESS-2 ||
-        fail "the scene is not on both outputs: $(cat "$WORK/saver.err")"
-}
-showing() {  # showing <output>: the output's picture holds the whole scene
-    grab_output "$1" "$WORK/$1.png" && whole_scene_in "$WORK/$1.png" >/dev/null
+    waits_for_scene_on HEADLESS-1 HEADLESS-2 || fail "the scene is not on both outputs: $(cat "$WORK/saver.err")"
 }
 ends_with_status_0() {  # ends_with_status_0 <what ended it>
-    ends_within "$pid" 30 || fail "$1 did not end the saver"
+    ends_within "$pid" 100 || fail "$1 did not end the saver"
     [ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0 after $1: $(cat "$WORK/saver.err")"
 }
 
@@ -51,9 +44,11 @@ running "$pid" || fail "a second saver ended the first"
 pointer scroll 2
 pointer move 1 1
 pointer move 2 0
-wtype -s 400 -k Tab
-wtype -s 400 -M shift -k Tab -m shift
-sleep 0.5
+wtype -k Tab
+wtype -M shift -k Tab -m shift
+# Nothing to wait for when nothing happens: a second for the saver to take
+# what the compositor sent, had it ended the saver.
+sleep 1
 running "$pid" || fail "the wheel, Tab, Shift+Tab or a move of 3 by 1 ended the saver: $(cat "$WORK/saver.err")"
 pointer move 0 2
 ends_with_status_0 "a move of 3 on both axes"
@@ -63,7 +58,7 @@ pointer click
 ends_with_status_0 "a click"
 
 start_saver
-wtype -s 400 a
+wtype a
 ends_with_status_0 "a key"
 
 start_saver

@@ -12,10 +12,9 @@ use_xwayland
 
 WINTREL_BACKEND=x11 "$exe" /s 2>"$WORK/saver.err" &
 pid=$!
-window=$(visible_window_of "$pid")
+window=$(visible_window_of "$pid" 30)
 [ -n "$window" ] || fail "no X11 window through XWayland: $(cat "$WORK/saver.err")"
-within 50 eval 'grab_output HEADLESS-1 "$WORK/shown.png" && whole_scene_in "$WORK/shown.png" >/dev/null' ||
-    fail "the output does not show the scene: $(whole_scene_in "$WORK/shown.png")"
-wtype -s 400 a
-ends_within "$pid" 30 || fail "a key did not end the saver"
+waits_for_scene_on HEADLESS-1 || fail "the output does not show the scene: $(whole_scene_in "$WORK/HEADLESS-1.png")"
+wtype a
+ends_within "$pid" 100 || fail "a key did not end the saver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0: $(cat "$WORK/saver.err")"

@@ -5,7 +5,8 @@
 // key other than Tab, a button, or a pointer move of more than 2 on both
 // axes from where the pointer was first seen; the wheel leaves it running.
 // It ends too when the compositor closes the connection or an output comes
-// or goes. It says what it sees on standard output, a line each.
+// or goes. It says what it sees on standard output, a line each, the
+// keyboard's arrival too, for which keys can wait.
 //
 //   wayland_overlay_driver [--background] [--output NAME]
 //
@@ -199,6 +200,9 @@ private:
         std::printf("axis %u %g kept\n", axis, value);
     }
 
+    void KeyboardEntered(TLayerSurface& surface) override {
+        std::printf("keyboard %s\n", ShownOf(surface).Output.Name.c_str());
+    }
     void Key(TLayerSurface&, const TKey& key) override {
         if (!key.Pressed) return;
         const bool tab = key.Keysym == XKB_KEY_Tab || key.Keysym == XKB_KEY_ISO_Left_Tab;

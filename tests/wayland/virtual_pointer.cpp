@@ -1,6 +1,7 @@
 // The tests' pointer on a compositor with no input devices: a virtual pointer
 // (wlroots' protocol, which sway offers) driven by commands on standard
-// input, one a line, each done with the compositor before the next is read:
+// input, one a line, each done with the compositor before the next is read
+// and answered with "done" on standard output:
 //
 //   move DX DY   a relative move in the compositor's global space
 //   click        the left button pressed and released
@@ -101,6 +102,8 @@ int main() {
             std::fprintf(stderr, "the compositor closed the connection\n");
             return 1;
         }
+        std::printf("done\n");
+        std::fflush(stdout);
     }
     zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);

@@ -9,7 +9,7 @@ source "$(dirname "$0")/wine.sh"
 start_wine
 
 start_program pid "$saver" /p abc
-box=$(wait_for_window "Application Error" 60)
+box=$(shown_window "Application Error")
 [ -n "$box" ] || fail "no 'Application Error' box appeared"
 text=$(wine "$tools/box_text.exe" "Application Error" 2>/dev/null | tr -d '\r')
 [ "$text" = "Exception EConvertError in module Wintrel.scr."$'\n'"'abc' is not a valid integer value." ] ||

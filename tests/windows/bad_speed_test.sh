@@ -9,7 +9,7 @@ start_wine
 printf '[Wintrel]\r\nSpeed=abc\r\n' >"$WINDOWS_DIR/CONTROL.INI"
 cp "$WINDOWS_DIR/CONTROL.INI" "$WINE_WORK/settings.ini"
 start_program pid "$saver" /s
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Wintrel$' 2>/dev/null | head -n 1)
+box=$(shown_window '^Wintrel$')
 [ -n "$box" ] || fail "no box captioned 'Wintrel' appeared"
 text=$(wine "$tools/box_text.exe" Wintrel 2>/dev/null | tr -d '\r')
 [ "$text" = "'abc' is not a valid integer value." ] || fail "the box says: $text"

@@ -22,16 +22,23 @@ saver_windows() {  # the saver's windows on the screen, as sorted WxH+X+Y
     done | sort | tr '\n' ' '
 }
 
-# Starts the saver and waits for its windows at the monitors; sets pid.
+# scene_at <WxH+X+Y>: the monitor there shows a picture of many colours, not
+# a bare window.
+scene_at() {
+    monitor_shot "$WINE_WORK/monitor.png" "$1" && [ "$(convert "$WINE_WORK/monitor.png" -format %k info:)" -gt 200 ]
+}
+
+# Starts the saver and waits for its windows at the monitors, each drawn;
+# sets pid.
 start_on_both() {
-    local wanted
+    local wanted monitor
     wanted=$(printf '%s\n' $monitors | sort | tr '\n' ' ')
     start_program pid "$saver" /s
-    for _ in $(seq 100); do
-        [ "$(saver_windows)" = "$wanted" ] && { sleep 0.5; return; }
-        sleep 0.2
+    wait_until 30 eval '[ "$(saver_windows)" = "$wanted" ]' ||
+        fail "$1: the saver's windows lie at '$(saver_windows)', not at the monitors '$wanted'"
+    for monitor in $monitors; do
+        wait_until 30 scene_at "$monitor" || fail "$1: the monitor at $monitor does not show the scene"
     done
-    fail "$1: the saver's windows lie at '$(saver_windows)', not at the monitors '$wanted'"
 }
 
 xdotool sleep 600 &  # the server puts the pointer back when the last faking client leaves

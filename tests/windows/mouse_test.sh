@@ -9,6 +9,8 @@ start_wine
 xdotool mousemove 320 240
 start_program pid "$saver" /s
 wait_for_scene "$background" || fail "the scene never covered the screen"
+# Nothing shows that the saver took the small moves: fixed pauses give it the
+# time to, had they ended it.
 xdotool mousemove 322 242 sleep 0.5 mousemove 320 240
 wait_for_exit "$pid" 2
 [ "$STATUS" = running ] || fail "a move of two pixels ended the saver with status $STATUS"

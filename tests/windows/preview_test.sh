@@ -9,7 +9,7 @@ start_wine
 
 left=100 top=80 width=160 height=120
 start_program host "$tools/preview_host.exe" $left $top $width $height
-for _ in $(seq 100); do [ -s "$WINE_WORK/host.out" ] && break; sleep 0.1; done
+wait_until 60 test -s "$WINE_WORK/host.out"
 handle=$(tr -d '\r\n' <"$WINE_WORK/host.out")
 [[ $handle =~ ^-?[0-9]+$ ]] || fail "the host window printed no handle"
 
@@ -17,23 +17,17 @@ inside() { convert "$1" -crop ${width}x${height}+$left+$top +repage "$2"; }
 colours() { convert "$1" -format "%k" info:; }
 magenta_pixels() { convert "$1" -fill black +opaque magenta -fill white -opaque magenta -format "%[fx:mean*w*h]" info:; }
 
-for _ in $(seq 50); do
-    screenshot "$WINE_WORK/host.png"
-    inside "$WINE_WORK/host.png" "$WINE_WORK/host_area.png"
-    [ "$(magenta_pixels "$WINE_WORK/host_area.png")" = $((width * height)) ] && break
-    sleep 0.2
-done
-[ "$(magenta_pixels "$WINE_WORK/host_area.png")" = $((width * height)) ] || fail "the host window never showed"
+# magenta_inside <name> <count>: that many pixels of the host's rectangle are
+# magenta on the screen, left in $WINE_WORK/<name>.png, the rectangle alone
+# in <name>_area.png.
+magenta_inside() {
+    screenshot "$WINE_WORK/$1.png" && inside "$WINE_WORK/$1.png" "$WINE_WORK/$1_area.png" &&
+        [ "$(magenta_pixels "$WINE_WORK/$1_area.png")" = "$2" ]
+}
+wait_until 30 magenta_inside host $((width * height)) || fail "the host window never showed"
 
 start_program pid "$saver" /p "$handle"
-covered=false
-for _ in $(seq 60); do
-    sleep 0.5
-    screenshot "$WINE_WORK/preview.png"
-    inside "$WINE_WORK/preview.png" "$WINE_WORK/preview_area.png"
-    [ "$(magenta_pixels "$WINE_WORK/preview_area.png")" = 0 ] && { covered=true; break; }
-done
-$covered || fail "the preview never covered the host window"
+wait_until 60 magenta_inside preview 0 || fail "the preview never covered the host window"
 [ "$(colours "$WINE_WORK/preview_area.png")" -gt 200 ] || fail "the host's rectangle does not show the scene"
 # One pixel around the rectangle is still the bare screen.
 convert "$WINE_WORK/preview.png" -crop $((width + 2))x$((height + 2))+$((left - 1))+$((top - 1)) +repage \
@@ -42,7 +36,8 @@ convert "$WINE_WORK/preview.png" -crop $((width + 2))x$((height + 2))+$((left - 
     fail "the preview reaches beyond the host's rectangle"
 
 # Without a window manager the keys go where the pointer is; in the preview a
-# moving mouse ends nothing.
+# moving mouse ends nothing. Nothing shows that the preview took the moves:
+# fixed pauses give it the time to, had they ended it.
 xdotool mousemove $((left + width / 2)) $((top + height / 2)) sleep 0.5 mousemove $((left + width / 2 + 20)) $((top + height / 2 + 20))
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "a moving mouse ended the preview"

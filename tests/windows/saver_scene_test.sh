@@ -8,14 +8,8 @@ start_wine
 
 start_program pid "$saver" /s
 wait_for_scene "$background" || fail "the scene never covered the screen"
-first=$WINE_WORK/scene.png
-moved=false
-for _ in $(seq 20); do
-    sleep 0.25
-    screenshot "$WINE_WORK/later.png"
-    [ "$(differing_pixels "$first" "$WINE_WORK/later.png")" != 0 ] && { moved=true; break; }
-done
-$moved || fail "the sleigh does not move"
+moved() { screenshot "$WINE_WORK/later.png" && [ "$(differing_pixels "$WINE_WORK/scene.png" "$WINE_WORK/later.png")" != 0 ]; }
+wait_until 30 moved || fail "the sleigh does not move"
 shows_scene "$WINE_WORK/later.png" "$background" || fail "a later screen is not the scene"
 
 xdotool key a

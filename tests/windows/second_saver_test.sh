@@ -12,7 +12,7 @@ start_program second "$saver" /s
 wait_for_exit "$second" 30
 [ "$STATUS" = 0 ] || fail "the second saver's status is $STATUS, wanted 0"
 kill -0 "$first" 2>/dev/null || fail "the first saver ended with the second"
-wait_for_scene "$background" 5 || fail "the scene is gone after the second start"
+wait_for_scene "$background" || fail "the scene is gone after the second start"
 
 xdotool key a
 wait_for_exit "$first" 20

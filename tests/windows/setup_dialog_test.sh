@@ -7,6 +7,9 @@ source "$(dirname "$0")/wine.sh"
 start_wine
 failures=0
 
+# painted <window>: the window shows more than a bare background.
+painted() { [ "$(import -window "$1" -format %k info: 2>/dev/null)" -gt 2 ]; }
+
 # run_case <name> <argument or ""> <stored file or ""> <expected file or ""> <steps...>
 # A step is keys for xdotool, or click:X,Y for a click at those client coordinates.
 run_case() {
@@ -16,15 +19,13 @@ run_case() {
     [ -n "$stored" ] && printf '%b' "$stored" >"$WINDOWS_DIR/CONTROL.INI"
     start_program pid "$saver" $argument
     local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Setup$' 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        echo "FAIL $name: no dialog appeared"
+    window=$(shown_window '^Setup$')
+    if [ -z "$window" ] || ! { xdotool windowfocus --sync "$window" && wait_until 30 painted "$window"; }; then
+        echo "FAIL $name: no dialog appeared, or it was never drawn"
         failures=$((failures + 1))
         wineserver -k
         return
     fi
-    xdotool windowfocus --sync "$window"
-    sleep 0.5
     if [ -n "$shot" ]; then
         screenshot "$shot"
         shot=
@@ -35,7 +36,6 @@ run_case() {
         else
             xdotool key --delay 50 $step
         fi
-        sleep 0.3
     done
     wait_for_exit "$pid" 20
     local got

@@ -63,6 +63,26 @@ wait_for_exit() {
     done
 }
 
+# wait_until <seconds> <command...>: true once the command succeeds, tried
+# every tenth of a second; false when the time is up.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# shown_window <name>: the first window whose name matches, once it is on the
+# screen; empty when none comes within a minute. xdotool's search gives up
+# when a window it looks at goes meanwhile, as Wine's short-lived ones do
+# while a program starts, so it is asked again.
+shown_window() {
+    local name=$1 window=""
+    wait_until 60 eval 'window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1); [ -n "$window" ]'
+    echo "$window"
+}
+
 screenshot() { import -window root "$1"; }
 
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1; }
@@ -87,11 +107,5 @@ shows_scene() {
 
 # wait_for_scene <background> [seconds]: leaves the first screenshot that shows
 # the scene in $WINE_WORK/scene.png.
-wait_for_scene() {
-    for _ in $(seq $((${2:-30} * 2))); do
-        screenshot "$WINE_WORK/scene.png"
-        shows_scene "$WINE_WORK/scene.png" "$1" && return 0
-        sleep 0.5
-    done
-    return 1
-}
+wait_for_scene() { wait_until "${2:-60}" screen_shows_scene "$1"; }
+screen_shows_scene() { screenshot "$WINE_WORK/scene.png" && shows_scene "$WINE_WORK/scene.png" "$1"; }
