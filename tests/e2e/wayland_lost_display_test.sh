@@ -13,7 +13,7 @@ lose_compositor_under() {  # lose_compositor_under <switch>: runs in a subshell 
     local pid status
     "$exe" "$1" 2>"$WORK/stderr" &
     pid=$!
-    within 50 showing || fail "$1: no scene before the compositor ended: $(cat "$WORK/stderr")"
+    waits_for_scene_on HEADLESS-1 || fail "$1: no scene before the compositor ended: $(cat "$WORK/stderr")"
     pkill -KILL -f "sway -c $WORK/sway.conf"
     ends_within "$pid" 100 || fail "$1: the run outlived its compositor"
     status=$(exit_status "$pid")
@@ -21,7 +21,6 @@ lose_compositor_under() {  # lose_compositor_under <switch>: runs in a subshell 
     [ "$(cat "$WORK/stderr")" = "wintrel: lost the Wayland display $WAYLAND_DISPLAY" ] ||
         fail "$1: the run without its compositor said: $(cat "$WORK/stderr")"
 }
-showing() { grab_output HEADLESS-1 "$WORK/shown.png" && whole_scene_in "$WORK/shown.png" >/dev/null; }
 
 for switch in /s --root; do
     (lose_compositor_under "$switch") || exit 1
