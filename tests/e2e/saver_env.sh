@@ -56,15 +56,24 @@ gone() { ! alive "$1"; }
 # True once the process has ended (a zombie has) within the time.
 gone_within() { within "$2" gone "$1"; }  # gone_within <pid> <tenths of a second>
 
-# The height of what moved on the screen over 0.3 s: the sleigh and its climb.
-motion_height() {
-    local width height left top
+# What moved on the screen over half a second of the process running, as
+# "width height": the sleigh and its flight. The process is held stopped while
+# each screenshot is taken, so that slow screenshots add nothing; the seconds
+# given keep it stopped longer after the first.
+motion_box() {  # motion_box <pid> [seconds stopped]
+    kill -STOP "$1"
     screenshot "$WORK/before.png"
-    sleep 0.3
+    sleep "${2:-0}"
+    kill -CONT "$1"
+    sleep 0.5
+    kill -STOP "$1"
     screenshot "$WORK/after.png"
-    read -r width height left top <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
-    echo "$height"
+    kill -CONT "$1"
+    difference_box "$WORK/before.png" "$WORK/after.png" | cut -d' ' -f1-2
 }
+
+# The height of the sleigh and its climb over half a second.
+motion_height() { motion_box "$1" | cut -d' ' -f2; }  # motion_height <pid>
 
 # True when the rectangle of the screen is sky: blue over red, not bright.
 is_sky() {  # is_sky <WIDTHxHEIGHT+LEFT+TOP>
@@ -96,14 +105,14 @@ exit_status() {  # exit_status <pid of a child that has ended>
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
-# Milliseconds from the signal to the end of the process.
-time_to_end() {  # time_to_end <pid> <signal>
-    local started
-    started=$(milliseconds)
-    kill -s "$2" "$1"
-    while running "$1" && [ $(($(milliseconds) - started)) -lt 3000 ]; do sleep 0.005; done
-    echo $(($(milliseconds) - started))
+# True when a screenshot, left in the second file, differs from the first.
+screen_differs() {  # screen_differs <file> <file for the new screenshot>
+    screenshot "$2"
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]
 }
+
+# True when a screenshot, left in the file, shows the whole scene.
+scene_in_screenshot() { screenshot "$1" && whole_scene_in "$1" >/dev/null; }  # scene_in_screenshot <file>
 
 screenshot() { import -window root "$1"; }
 
