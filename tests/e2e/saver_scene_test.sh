@@ -14,11 +14,10 @@ pid=$!
 window=$(visible_window_of "$pid")
 [ -n "$window" ] || fail "no saver window appeared"
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = 1024x768 ] || fail "not the whole screen"
-sleep 0.8
+sky_shows 300x30+650+0 || fail "no sky at the top"
 screenshot "$WORK/early.png"
 shot_done=$(milliseconds)
-sleep 0.5
-screenshot "$WORK/late.png"
+within 50 screen_differs "$WORK/early.png" "$WORK/late.png" || fail "the scene stands still"
 
 read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x30+650+0)"
 [ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || fail "the top is not a grey-blue sky: $red $green $blue"

@@ -18,12 +18,17 @@ differing_pixels() {  # differing_pixels <file> <file> <WIDTHxHEIGHT+LEFT+TOP>
     compare -metric AE "$WORK/first.png" "$WORK/second.png" null: 2>&1
 }
 
+# True when a screenshot, left in the file, differs from the bare scene over the panel's place.
+panel_place_differs() {  # panel_place_differs <file>
+    screenshot "$1"
+    [ "$(differing_pixels "$WORK/bare.png" "$1" "$area")" -gt 0 ]
+}
+
 # The scene as the saver shows it on a bare server, where nothing can be in its way.
 "$exe" /s &
 pid=$!
 [ -n "$(visible_window_of "$pid")" ] || fail "no saver window on the bare server"
-sleep 0.5
-screenshot "$WORK/bare.png"
+within 50 scene_in_screenshot "$WORK/bare.png" || fail "no scene on the bare server"
 xdotool key x
 ends_within "$pid" 30 || fail "a key did not end the saver on the bare server"
 
@@ -41,21 +46,17 @@ panel=$(timeout 10 xdotool search --sync --onlyvisible --class tint2 2>/dev/null
 [ -n "$panel" ] || fail "the panel did not show"
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 area=${WIDTH}x${HEIGHT}+${X}+${Y}
-sleep 0.5
-screenshot "$WORK/panel.png"
-[ "$(differing_pixels "$WORK/bare.png" "$WORK/panel.png" "$area")" -gt 0 ] || fail "the panel cannot be told from the scene"
+within 50 panel_place_differs "$WORK/panel.png" || fail "the panel cannot be told from the scene"
 
 "$exe" /s &
 pid=$!
 window=$(visible_window_of "$pid")
 [ -n "$window" ] || fail "no saver window under the window manager"
-sleep 0.5
-screenshot "$WORK/covered.png"
+within 50 eval '! panel_place_differs "$WORK/covered.png"' ||
+    fail "$(differing_pixels "$WORK/bare.png" "$WORK/covered.png" "$area") pixels of the panel's place are not the scene's"
 [ "$(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')" = "Window $window Position: 0,0 (screen: 0) Geometry: 1024x768 " ] ||
     fail "not the whole screen: $(xdotool getwindowgeometry "$window")"
-shown=$(differing_pixels "$WORK/bare.png" "$WORK/covered.png" "$area")
-[ "$shown" = 0 ] || fail "$shown pixels of the panel's place are not the scene's"
-[ "$(xdotool getwindowfocus)" = "$window" ] || fail "the saver does not have the keyboard"
+within 50 eval '[ "$(xdotool getwindowfocus)" = "$window" ]' || fail "the saver does not have the keyboard"
 states=$(xprop -id "$window" _NET_WM_STATE _NET_FRAME_EXTENTS)
 [[ "$states" == *_NET_WM_STATE_FULLSCREEN* && "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
     fail "not full screen and off the taskbar: $states"
