@@ -20,10 +20,10 @@ for _ in $(seq 50); do
 done
 [ -n "$window" ] || fail "no saver window after the box"
 sky_shows 300x30+650+0 || fail "no scene after the box"
-screenshot "$WORK/first.png"
+screenshot "$WORK/first.miff"
 # Nothing to wait for: a scene that moves would have moved in a second.
 sleep 1
-screen_differs "$WORK/first.png" "$WORK/second.png" && fail "the scene is not still"
+screen_differs "$WORK/first.miff" "$WORK/second.miff" && fail "the scene is not still"
 
 xdotool key space
 ends_within "$pid" 30 || fail "a key did not end the saver"

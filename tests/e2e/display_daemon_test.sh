@@ -35,9 +35,9 @@ sky_shows 1024x20+0+0 || fail "no sky over the screen's top"
 within 50 is_snow 1024x20+0+740 || fail "no snow along the screen's bottom"
 # The daemon would log its saver stopped, so motion_height's stops are not
 # for it: slow screenshots here only add to the sleigh's climb.
-screenshot "$WORK/before.png"
-within 50 screen_differs "$WORK/before.png" "$WORK/after.png" || fail "nothing moves on the screen"
-read -r _ height _ <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
+screenshot "$WORK/before.miff"
+within 50 screen_differs "$WORK/before.miff" "$WORK/after.miff" || fail "nothing moves on the screen"
+read -r _ height _ <<<"$(difference_box "$WORK/before.miff" "$WORK/after.miff")"
 [ "$height" -gt 100 ] || fail "not the large sleigh on a 1024 pixel screen: $height pixels moved"
 
 xdotool key a

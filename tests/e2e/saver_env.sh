@@ -62,14 +62,14 @@ gone_within() { within "$2" gone "$1"; }  # gone_within <pid> <tenths of a secon
 # given keep it stopped longer after the first.
 motion_box() {  # motion_box <pid> [seconds stopped]
     kill -STOP "$1"
-    screenshot "$WORK/before.png"
+    screenshot "$WORK/before.miff"
     sleep "${2:-0}"
     kill -CONT "$1"
     sleep 0.5
     kill -STOP "$1"
-    screenshot "$WORK/after.png"
+    screenshot "$WORK/after.miff"
     kill -CONT "$1"
-    difference_box "$WORK/before.png" "$WORK/after.png" | cut -d' ' -f1-2
+    difference_box "$WORK/before.miff" "$WORK/after.miff" | cut -d' ' -f1-2
 }
 
 # The height of the sleigh and its climb over half a second.
@@ -78,16 +78,16 @@ motion_height() { motion_box "$1" | cut -d' ' -f2; }  # motion_height <pid>
 # True when the rectangle of the screen is sky: blue over red, not bright.
 is_sky() {  # is_sky <WIDTHxHEIGHT+LEFT+TOP>
     local red green blue
-    screenshot "$WORK/sky.png"
-    read -r red green blue <<<"$(mean_colour "$WORK/sky.png" "$1")"
+    screenshot "$WORK/sky.miff"
+    read -r red green blue <<<"$(mean_colour "$WORK/sky.miff" "$1")"
     [ "$blue" -gt $((red + 20)) ] && [ "$red" -lt 150 ]
 }
 
 # True when the rectangle of the screen is snow: bright in every channel.
 is_snow() {  # is_snow <WIDTHxHEIGHT+LEFT+TOP>
     local red green blue
-    screenshot "$WORK/snow.png"
-    read -r red green blue <<<"$(mean_colour "$WORK/snow.png" "$1")"
+    screenshot "$WORK/snow.miff"
+    read -r red green blue <<<"$(mean_colour "$WORK/snow.miff" "$1")"
     [ "$red" -gt 180 ] && [ "$green" -gt 180 ] && [ "$blue" -gt 180 ]
 }
 
@@ -114,7 +114,8 @@ screen_differs() {  # screen_differs <file> <file for the new screenshot>
 # True when a screenshot, left in the file, shows the whole scene.
 scene_in_screenshot() { screenshot "$1" && whole_scene_in "$1" >/dev/null; }  # scene_in_screenshot <file>
 
-screenshot() { import -window root "$1"; }
+# Uncompressed (a .miff file): compressing a PNG costs a busy machine seconds.
+screenshot() { import -window root "$1"; }  # screenshot <file.miff>
 
 # The mean colour of a rectangle of a screenshot, as "red green blue" (0 to 255).
 mean_colour() {  # mean_colour <file> <WIDTHxHEIGHT+LEFT+TOP>

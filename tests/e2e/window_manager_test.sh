@@ -13,22 +13,22 @@ export XDG_CACHE_HOME=$WORK/cache
 
 # How many pixels of a rectangle differ between two screenshots.
 differing_pixels() {  # differing_pixels <file> <file> <WIDTHxHEIGHT+LEFT+TOP>
-    convert "$1" -crop "$3" +repage "$WORK/first.png"
-    convert "$2" -crop "$3" +repage "$WORK/second.png"
-    compare -metric AE "$WORK/first.png" "$WORK/second.png" null: 2>&1
+    convert "$1" -crop "$3" +repage "$WORK/first.miff"
+    convert "$2" -crop "$3" +repage "$WORK/second.miff"
+    compare -metric AE "$WORK/first.miff" "$WORK/second.miff" null: 2>&1
 }
 
 # True when a screenshot, left in the file, differs from the bare scene over the panel's place.
 panel_place_differs() {  # panel_place_differs <file>
     screenshot "$1"
-    [ "$(differing_pixels "$WORK/bare.png" "$1" "$area")" -gt 0 ]
+    [ "$(differing_pixels "$WORK/bare.miff" "$1" "$area")" -gt 0 ]
 }
 
 # The scene as the saver shows it on a bare server, where nothing can be in its way.
 "$exe" /s &
 pid=$!
 [ -n "$(visible_window_of "$pid")" ] || fail "no saver window on the bare server"
-within 50 scene_in_screenshot "$WORK/bare.png" || fail "no scene on the bare server"
+within 50 scene_in_screenshot "$WORK/bare.miff" || fail "no scene on the bare server"
 xdotool key x
 ends_within "$pid" 30 || fail "a key did not end the saver on the bare server"
 
@@ -46,14 +46,14 @@ panel=$(timeout 10 xdotool search --sync --onlyvisible --class tint2 2>/dev/null
 [ -n "$panel" ] || fail "the panel did not show"
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 area=${WIDTH}x${HEIGHT}+${X}+${Y}
-within 50 panel_place_differs "$WORK/panel.png" || fail "the panel cannot be told from the scene"
+within 50 panel_place_differs "$WORK/panel.miff" || fail "the panel cannot be told from the scene"
 
 "$exe" /s &
 pid=$!
 window=$(visible_window_of "$pid")
 [ -n "$window" ] || fail "no saver window under the window manager"
-within 50 eval '! panel_place_differs "$WORK/covered.png"' ||
-    fail "$(differing_pixels "$WORK/bare.png" "$WORK/covered.png" "$area") pixels of the panel's place are not the scene's"
+within 50 eval '! panel_place_differs "$WORK/covered.miff"' ||
+    fail "$(differing_pixels "$WORK/bare.miff" "$WORK/covered.miff" "$area") pixels of the panel's place are not the scene's"
 [ "$(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')" = "Window $window Position: 0,0 (screen: 0) Geometry: 1024x768 " ] ||
     fail "not the whole screen: $(xdotool getwindowgeometry "$window")"
 within 50 eval '[ "$(xdotool getwindowfocus)" = "$window" ]' || fail "the saver does not have the keyboard"
