@@ -27,7 +27,10 @@ geometry_of() {  # geometry_of <window>: WxH+X+Y
 # Waits up to five seconds for the whole scene on the monitor; says what is
 # missing when it does not show.
 shows_whole_scene() {  # shows_whole_scene <WxH+X+Y>
-    within 50 monitor_shows_scene "$1" || { whole_scene_in "$WORK/monitor.miff"; echo "on the monitor at $1"; return 1; }
+    within 50 monitor_shows_scene "$1" && return
+    whole_scene_in "$WORK/monitor.miff"
+    echo "on the monitor at $1"
+    return 1
 }
 
 monitor_shows_scene() { monitor_shot "$WORK/monitor.miff" "$1" && whole_scene_in "$WORK/monitor.miff" >/dev/null; }

@@ -111,9 +111,6 @@ screen_differs() {  # screen_differs <file> <file for the new screenshot>
     [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]
 }
 
-# True when a screenshot, left in the file, shows the whole scene.
-scene_in_screenshot() { screenshot "$1" && whole_scene_in "$1" >/dev/null; }  # scene_in_screenshot <file>
-
 # Uncompressed (a .miff file): compressing a PNG costs a busy machine seconds.
 screenshot() { import -window root "$1"; }  # screenshot <file.miff>
 
