@@ -9,12 +9,12 @@
 # of five starts: its first frame on screen after exec (the scene's own sky at
 # mid-width, a third of the way down), a key press to its window leaving the
 # screen, and SIGTERM to its exit, the latter also in the display mode
-# (drawing into the root window, as under a screen-saver daemon). Then the
-# saver on one monitor and on two of a dummy-driver Xorg: CPU, and the first
-# frame on each monitor. Then the saver on headless sway beside X11, and the
-# display mode's background there. Ends with the goals, each met or missed. The peer,
-# xsnow with only its Santa, is installed for this comparison and run for it
-# alone.
+# (drawing into the root window, as under a screen-saver daemon) beside SIGINT
+# and SIGHUP there. Then the saver on one monitor and on two of a dummy-driver
+# Xorg: CPU, and the first frame on each monitor. Then the saver on headless
+# sway beside X11, and the display mode's background there. Ends with the
+# goals, each met or missed. The peer, xsnow with only its Santa, is installed
+# for this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,13 +82,13 @@ wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }
 peak_rss_mb() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'; }  # two EPOCHREALTIMEs
-# Adds to the named array the milliseconds from SIGTERM to the program's end.
-time_sigterm() {  # time_sigterm <pid> <array>
-    local -n sigterm_samples=$2
+# Adds to the named array the milliseconds from the signal to the program's end.
+time_signal() {  # time_signal <pid> <signal> <array>
+    local -n signal_samples=$3
     local sent=$EPOCHREALTIME
-    kill -TERM "$1"
+    kill -s "$2" "$1"
     await_exit "$1"
-    sigterm_samples+=("$(ms_between "$sent" "$EPOCHREALTIME")")
+    signal_samples+=("$(ms_between "$sent" "$EPOCHREALTIME")")
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -103,7 +103,7 @@ measure() {  # measure <pid> [seconds]
         'BEGIN { printf "%.4f %.4f %.0f %s\n", p / t, x / t, w / (t / 1e9), rss }'
 }
 
-declare -A total wakes rss first gone term display_term
+declare -A total wakes rss first gone term display_term display_int display_hup
 cpu_row() {  # cpu_row <name> <WIDTHxHEIGHT> <command...>
     local name=$1 size=$2 own server wake peak
     shift 2
@@ -151,7 +151,7 @@ launch() {  # launch <WIDTH> <HEIGHT> <array> [<LEFT> <TOP>]: the probe on the m
 }
 
 times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
-    local size=$1 firsts=() unused=() gones=() terms=() display_terms=() ms
+    local size=$1 firsts=() unused=() gones=() terms=() display_terms=() display_ints=() display_hups=() ms signal
     start_display "$size"
     for _ in 1 2 3 4 5; do
         launch "${size%x*}" "${size#*x}" firsts
@@ -161,21 +161,26 @@ times_row() {  # times_row <WIDTHxHEIGHT>: medians of five starts
         wait "$watcher"
         program=""
         launch "${size%x*}" "${size#*x}" unused
-        time_sigterm "$program" terms
+        time_signal "$program" TERM terms
         wait "$watcher"
         program=""
-        "$saver" --root &
-        program=$!
-        sleep 1
-        time_sigterm "$program" display_terms
-        program=""
-        xsetroot -solid black  # the display mode's last frame off the root
+        for signal in TERM INT HUP; do
+            "$saver" --root &
+            program=$!
+            disown  # the shell would report an end by SIGHUP
+            sleep 1
+            time_signal "$program" "$signal" "display_${signal,,}s"
+            program=""
+            xsetroot -solid black  # the display mode's last frame off the root
+        done
     done
     stop_display
     first[$size]=$(median "${firsts[@]}")
     gone[$size]=$(median "${gones[@]}")
     term[$size]=$(median "${terms[@]}")
     display_term[$size]=$(median "${display_terms[@]}")
+    display_int[$size]=$(median "${display_ints[@]}")
+    display_hup[$size]=$(median "${display_hups[@]}")
 }
 
 printf '%-12s %-10s %12s %12s %12s %11s %11s\n' program screen "CPU program" "CPU X server" "CPU total" wake-ups/s "peak RSS"
@@ -187,8 +192,8 @@ for size in "${sizes[@]}"; do
 done
 
 echo
-printf '%-10s %12s %18s %12s %12s %14s %16s %18s\n' screen saver/floor saver/floor+blits saver/peer \
-    "first frame" input-to-gone SIGTERM-to-exit "display SIGTERM"
+printf '%-10s %12s %18s %12s %12s %14s %16s %18s %16s %16s\n' screen saver/floor saver/floor+blits saver/peer \
+    "first frame" input-to-gone SIGTERM-to-exit "display SIGTERM" "display SIGINT" "display SIGHUP"
 declare -A to_floor to_blits to_peer
 for size in "${sizes[@]}"; do
     times_row "$size"
@@ -196,8 +201,9 @@ for size in "${sizes[@]}"; do
     to_blits[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[floor+blits $size]}" \
         'BEGIN { printf "%.2f", a / b }')
     to_peer[$size]=$(awk -v a="${total[wintrel $size]}" -v b="${total[xsnow $size]}" 'BEGIN { printf "%.2f", a / b }')
-    printf '%-10s %12s %18s %12s %9s ms %11s ms %13s ms %15s ms\n' "$size" "${to_floor[$size]}" \
-        "${to_blits[$size]}" "${to_peer[$size]}" "${first[$size]}" "${gone[$size]}" "${term[$size]}" "${display_term[$size]}"
+    printf '%-10s %12s %18s %12s %9s ms %11s ms %13s ms %15s ms %13s ms %13s ms\n' "$size" "${to_floor[$size]}" \
+        "${to_blits[$size]}" "${to_peer[$size]}" "${first[$size]}" "${gone[$size]}" "${term[$size]}" \
+        "${display_term[$size]}" "${display_int[$size]}" "${display_hup[$size]}"
 done
 
 # The saver on one monitor and on two, on the same dummy-driver Xorg
@@ -309,7 +315,7 @@ for _ in 1 2 3 4 5; do
     background_firsts+=("$(awk -v at="$stamp" -v from="$started" \
         'BEGIN { ms = at - (from * 1e6) % 4294967296 / 1000; if (ms < 0) ms += 4294967.296; printf "%.0f", ms }')")
     sleep 1
-    time_sigterm "$program" background_terms
+    time_signal "$program" TERM background_terms
     program=""
 done
 background_first=$(median "${background_firsts[@]}")
@@ -354,6 +360,8 @@ goal "first frame at 1920x1080 within 100 ms" " ms" 0 "${first[1920x1080]}" 100
 goal "input-to-gone within 50 ms" " ms" 0 "$(per_size gone)" 50
 goal "SIGTERM-to-exit within 100 ms" " ms" 0 "$(per_size term)" 100
 goal "SIGTERM-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_term)" 100
+goal "SIGINT-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_int)" 100
+goal "SIGHUP-to-exit within 100 ms, display mode" " ms" 0 "$(per_size display_hup)" 100
 goal "peak RSS at most the baseline (${baseline// / / } MB)" " MB" 0 "$(per_size saver_rss)" "$baseline"
 goal "peak RSS at 1920x1080 at most 35 MB" " MB" 0 "${rss[wintrel 1920x1080]}" 35
 goal "CPU with two monitors at most 2.2x one monitor's" "x" 0 "$monitor_ratio" 2.2

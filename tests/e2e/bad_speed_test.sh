@@ -19,13 +19,11 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no saver window after the box"
-sleep 0.3
-screenshot "$WORK/first.png"
-sleep 0.7
-screenshot "$WORK/second.png"
-read -r red green blue <<<"$(mean_colour "$WORK/first.png" 300x30+650+0)"
-[ "$blue" -gt $((red + 20)) ] || fail "no scene after the box: $red $green $blue"
-[ "$(compare -metric AE "$WORK/first.png" "$WORK/second.png" null: 2>&1)" = 0 ] || fail "the scene is not still"
+sky_shows 300x30+650+0 || fail "no scene after the box"
+screenshot "$WORK/first.miff"
+# Nothing to wait for: a scene that moves would have moved in a second.
+sleep 1
+screen_differs "$WORK/first.miff" "$WORK/second.miff" && fail "the scene is not still"
 
 xdotool key space
 ends_within "$pid" 30 || fail "a key did not end the saver"

@@ -1,6 +1,8 @@
 // The end-to-end tests' ear: prints "bell" for every bell rung on the display
 // (XBell, GTK's error bell, the platform's default beep), until ended.
-// Prints "ready" once it listens.
+// Prints "ready" once it listens, and "mark" each time the root window's
+// WINTREL_BELL_MARK property is set: the server sends events in the order it
+// handles requests, so every bell rung before the mark has been printed then.
 //   bell_watch
 
 #include <X11/XKBlib.h>
@@ -20,6 +22,8 @@ int main() {
         std::fprintf(stderr, "bell_watch: the display has no XKB\n");
         return 1;
     }
+    const Atom mark = XInternAtom(display, "WINTREL_BELL_MARK", False);
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
     XSync(display, False);
     std::printf("ready\n");
     std::fflush(stdout);
@@ -28,6 +32,9 @@ int main() {
         XNextEvent(display, &next);
         if (next.type == event && reinterpret_cast<const XkbEvent&>(next).any.xkb_type == XkbBellNotify) {
             std::printf("bell\n");
+            std::fflush(stdout);
+        } else if (next.type == PropertyNotify && next.xproperty.atom == mark) {
+            std::printf("mark\n");
             std::fflush(stdout);
         }
     }

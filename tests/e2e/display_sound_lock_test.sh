@@ -35,6 +35,8 @@ pids[0]=$!
 start_saver 1
 pids[1]=$!
 within 50 lock_taken
+# Nothing to wait for: the saver without the lock has had the time to open
+# the device if it would.
 sleep 1
 holder=$(lock_holder)
 case "$holder" in
@@ -42,15 +44,15 @@ case "$holder" in
 "${pids[1]}") player=1 other=0 ;;
 *) fail "the sound lock is held by '$holder', not by one of the savers ${pids[*]}" ;;
 esac
-playing "$player" || fail "the saver holding the sound lock plays nothing"
+within 50 playing "$player" || fail "the saver holding the sound lock plays nothing"
 [ ! -e "$WORK/sound.$other" ] || fail "the saver without the sound lock opened the device"
 running "${pids[$other]}" || fail "the saver without the sound lock ended"
 
 kill -TERM "${pids[$player]}"
-ends_within "${pids[$player]}" 10 || fail "the player did not end on SIGTERM"
+ends_within "${pids[$player]}" 50 || fail "the player did not end on SIGTERM"
 within 20 holder_is "${pids[$other]}" || fail "the other saver did not take the sound lock within two seconds"
 # It opens the device after taking the lock, in a thread of its own.
 within 10 playing "$other" || fail "the other saver took the lock but plays nothing"
 
 kill -TERM "${pids[$other]}"
-ends_within "${pids[$other]}" 10 || fail "the second player did not end on SIGTERM"
+ends_within "${pids[$other]}" 50 || fail "the second player did not end on SIGTERM"

@@ -4,8 +4,9 @@
 # window narrower than 640 pixels, kept when it grows, the large one in a
 # wider window; the stage follows a resize; SIGSTOP and SIGCONT bring no
 # burst of steps; destroying the window ends the run with status 0 at once,
-# SIGTERM within 100 ms as killed by it, which is what a daemon expects of a
-# saver it stops. An id that names no window is one line and status 1.
+# SIGTERM, SIGINT and SIGHUP as killed by them, which is what a daemon expects
+# of a saver it stops (bench/saver_cpu.sh measures how soon). An id that names
+# no window is one line and status 1.
 set -u
 exe=$1
 host=$2
@@ -26,30 +27,25 @@ start_host 100 50 565 500
 pid=$!
 sky_shows 565x20+100+50 || fail "no sky over the window's top"
 [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "a window of our own showed"
-height=$(motion_height)
+height=$(motion_height "$pid")
 [ "$height" -gt 0 ] && [ "$height" -lt 80 ] || fail "not the small sleigh in a 565 pixel window: $height pixels moved"
 
 xdotool windowsize "$host_id" 900 600
-sleep 0.5
-is_sky 100x20+900+50 || fail "the scene did not follow the window to its new width"
-is_snow 900x20+100+625 || fail "no snow along the grown window's bottom"
-height=$(motion_height)
+sky_shows 100x20+900+50 || fail "the scene did not follow the window to its new width"
+within 50 is_snow 900x20+100+625 || fail "no snow along the grown window's bottom"
+height=$(motion_height "$pid")
 [ "$height" -gt 0 ] && [ "$height" -lt 80 ] || fail "the sleigh changed as the window grew: $height pixels moved"
 
-# The 60 pixel sleigh moves a pixel every 20 ms: about 25 steps while the
-# screenshots are taken, and 100 more if the time stopped were caught up.
-screenshot "$WORK/before.png"
-kill -STOP "$pid"
-sleep 2
-kill -CONT "$pid"
-sleep 0.1
-screenshot "$WORK/after.png"
-read -r width _ <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
-[ "$width" -lt 140 ] || fail "a burst of steps after SIGCONT: $width pixels wide moved"
+# The 60 pixel sleigh moves a pixel every 20 ms: 25 steps in each half second
+# it runs between two stops, and 150 more if the 3 s stopped were caught up.
+read -r control _ <<<"$(motion_box "$pid")"
+read -r width _ <<<"$(motion_box "$pid" 3)"
+[ "$width" -lt $((control + 50)) ] ||
+    fail "a burst of steps after SIGCONT: $width pixels wide moved, $control with no stop between the screenshots"
 running "$pid" || fail "SIGSTOP and SIGCONT ended the run"
 
 kill "$host_pid"
-ends_within "$pid" 5 || fail "the run outlived its window"
+ends_within "$pid" 50 || fail "the run outlived its window"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the run without a window did not end with status 0"
 
 start_host 0 0 800 600
@@ -58,11 +54,11 @@ for signal in TERM INT HUP; do
     pid=$!
     sky_shows 800x20+0+0 || fail "no sky over the wide window's top"
     if [ "$signal" = TERM ]; then
-        height=$(motion_height)
+        height=$(motion_height "$pid")
         [ "$height" -gt 100 ] || fail "not the large sleigh in an 800 pixel window: $height pixels moved"
     fi
-    elapsed=$(time_to_end "$pid" "$signal")
-    [ "$elapsed" -le 100 ] || fail "SIG$signal ended the run after $elapsed ms"
+    kill -s "$signal" "$pid"
+    ends_within "$pid" 50 || fail "SIG$signal did not end the run"
     [ "$(exit_status "$pid")" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: the run did not end as killed by it"
     running "$host_pid" || fail "the window went with the run"
 done

@@ -15,7 +15,7 @@ pid=$(started_saver)
 daemon_window=$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')
 [[ $daemon_window =~ ^[0-9]+$ ]] || fail "xsecurelock named no window in decimal: '$daemon_window'"
 sky_shows 1024x20+0+0 || fail "no sky over the screen's top"
-is_snow 1024x20+0+740 || fail "no snow along the screen's bottom"
+within 50 is_snow 1024x20+0+740 || fail "no snow along the screen's bottom"
 
 kill -TERM "$locker"
 gone_within "$pid" 20 || fail "the saver outlived the locker"

@@ -24,10 +24,16 @@ geometry_of() {  # geometry_of <window>: WxH+X+Y
     echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
+# Waits up to five seconds for the whole scene on the monitor; says what is
+# missing when it does not show.
 shows_whole_scene() {  # shows_whole_scene <WxH+X+Y>
-    monitor_shot "$WORK/monitor.png" "$1"
-    whole_scene_in "$WORK/monitor.png" || { echo "on the monitor at $1"; return 1; }
+    within 50 monitor_shows_scene "$1" && return
+    whole_scene_in "$WORK/monitor.miff"
+    echo "on the monitor at $1"
+    return 1
 }
+
+monitor_shows_scene() { monitor_shot "$WORK/monitor.miff" "$1" && whole_scene_in "$WORK/monitor.miff" >/dev/null; }
 
 # Starts the saver and checks its windows; sets pid.
 start_on_both() {
@@ -44,7 +50,6 @@ start_on_both() {
     geometries=$(for window in "${windows[@]}"; do geometry_of "$window"; done | sort | tr '\n' ' ')
     [ "$geometries" = "$(printf '%s\n' "$primary" "$second" | sort | tr '\n' ' ')" ] ||
         fail "the windows lie at $geometries, not at the monitors $primary and $second"
-    sleep 0.5
 }
 
 # Runs the pointer's moves from one client that stays: the server puts the
@@ -66,7 +71,8 @@ ends_within "$pid" 30 || fail "a key did not end the saver"
 xdotool mousemove $((second_left + 100)) $((second_top + 100))
 start_on_both
 xdotool mousemove $((second_left + 102)) $((second_top + 102))
-sleep 0.5
+# Nothing to wait for: the saver has had the time to end if it would.
+sleep 1
 running "$pid" || fail "a move of 2 pixels over the second monitor ended the saver"
 xdotool mousemove $((second_left + 103)) $((second_top + 103))
 ends_within "$pid" 30 || fail "a move of 3 pixels over the second monitor did not end the saver"

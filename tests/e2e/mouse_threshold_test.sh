@@ -12,10 +12,12 @@ start_saver_env
 [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:512 y:384" ] || fail "the pointer does not rest mid-screen"
 "$exe" /s &
 pid=$!
+# The pointer's resting place reaches the saver as its window appears, ahead
+# of any move made once it shows.
 [ -n "$(visible_window_of "$pid")" ] || fail "no saver window appeared"
-sleep 0.3
 xdotool mousemove 514 386
-sleep 0.5
+# Nothing to wait for: the saver has had the time to end if it would.
+sleep 1
 running "$pid" || fail "a move of 2 pixels ended the saver"
 xdotool mousemove 515 387
 ends_within "$pid" 30 || fail "a move of 3 pixels did not end the saver"

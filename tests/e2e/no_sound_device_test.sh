@@ -13,7 +13,8 @@ export PULSE_SERVER=unix:$WORK/no-pulse-server PIPEWIRE_REMOTE=$WORK/no-pipewire
 "$exe" /s 2>"$WORK/stderr" &
 pid=$!
 [ -n "$(visible_window_of "$pid")" ] || fail "the saver showed no window"
-# The sound starts as the window shows; give the device lookup time to fail.
+# The sound starts as the window shows. Nothing to wait for: the device
+# lookup has failed by now, and any report of it is on stderr.
 sleep 2
 running "$pid" || fail "the saver ended by itself"
 xdotool key Escape

@@ -2,8 +2,9 @@
 // bench/saver_cpu.sh: fakes one input with XTest itself (a key press, a click,
 // or a pointer move of 3 pixels on both axes), so that no xdotool start-up is
 // timed, and waits for the window to leave the screen.
-//   off_screen_time <window id> key|click|move
-// Prints the milliseconds; status 1 when the window is still there after 2 s.
+//   off_screen_time <window id> key|click|move [seconds]
+// Prints the milliseconds; status 1 when the window is still there after the
+// seconds (2 unless given).
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -40,8 +41,8 @@ void FakeInput(Display* display, const std::string& input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: off_screen_time <window id> key|click|move\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: off_screen_time <window id> key|click|move [seconds]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     XSync(display, False);
     const auto started = Clock::now();
     FakeInput(display, argv[2]);
-    const auto deadline = started + std::chrono::seconds(2);
+    const auto deadline = started + std::chrono::seconds(argc == 4 ? std::atoi(argv[3]) : 2);
     for (;;) {
         while (XPending(display) > 0) {
             XEvent event;

@@ -19,15 +19,14 @@ window=$(visible_window_of "$pid")
 [ -n "$window" ] || fail "no preview window appeared"
 geometry=$(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')
 [[ "$geometry" == *"Position: 100,50 "*"Geometry: 152x112 "* ]] || fail "not on the host's rectangle: $geometry"
-sleep 0.3
-screenshot "$WORK/preview.png"
-read -r red green blue <<<"$(mean_colour "$WORK/preview.png" 152x20+100+50)"
-[ "$blue" -gt $((red + 20)) ] && [ "$red" -lt 150 ] || fail "no sky over the host's top: $red $green $blue"
+sky_shows 152x20+100+50 || fail "no sky over the host's top"
 
 for position in "120 60" "130 90" "240 150" "20 20" "500 400" "110 70"; do
     xdotool mousemove $position
     sleep 0.1
 done
+# Nothing to wait for: the preview has had the time to end if it would.
+sleep 1
 running "$pid" || fail "moving the mouse ended the preview"
 xdotool key Return
 ends_within "$pid" 30 || fail "a key did not end the preview"

@@ -56,29 +56,38 @@ gone() { ! alive "$1"; }
 # True once the process has ended (a zombie has) within the time.
 gone_within() { within "$2" gone "$1"; }  # gone_within <pid> <tenths of a second>
 
-# The height of what moved on the screen over 0.3 s: the sleigh and its climb.
-motion_height() {
-    local width height left top
-    screenshot "$WORK/before.png"
-    sleep 0.3
-    screenshot "$WORK/after.png"
-    read -r width height left top <<<"$(difference_box "$WORK/before.png" "$WORK/after.png")"
-    echo "$height"
+# What moved on the screen over half a second of the process running, as
+# "width height": the sleigh and its flight. The process is held stopped while
+# each screenshot is taken, so that slow screenshots add nothing; the seconds
+# given keep it stopped longer after the first.
+motion_box() {  # motion_box <pid> [seconds stopped]
+    kill -STOP "$1"
+    screenshot "$WORK/before.miff"
+    sleep "${2:-0}"
+    kill -CONT "$1"
+    sleep 0.5
+    kill -STOP "$1"
+    screenshot "$WORK/after.miff"
+    kill -CONT "$1"
+    difference_box "$WORK/before.miff" "$WORK/after.miff" | cut -d' ' -f1-2
 }
+
+# The height of the sleigh and its climb over half a second.
+motion_height() { motion_box "$1" | cut -d' ' -f2; }  # motion_height <pid>
 
 # True when the rectangle of the screen is sky: blue over red, not bright.
 is_sky() {  # is_sky <WIDTHxHEIGHT+LEFT+TOP>
     local red green blue
-    screenshot "$WORK/sky.png"
-    read -r red green blue <<<"$(mean_colour "$WORK/sky.png" "$1")"
+    screenshot "$WORK/sky.miff"
+    read -r red green blue <<<"$(mean_colour "$WORK/sky.miff" "$1")"
     [ "$blue" -gt $((red + 20)) ] && [ "$red" -lt 150 ]
 }
 
 # True when the rectangle of the screen is snow: bright in every channel.
 is_snow() {  # is_snow <WIDTHxHEIGHT+LEFT+TOP>
     local red green blue
-    screenshot "$WORK/snow.png"
-    read -r red green blue <<<"$(mean_colour "$WORK/snow.png" "$1")"
+    screenshot "$WORK/snow.miff"
+    read -r red green blue <<<"$(mean_colour "$WORK/snow.miff" "$1")"
     [ "$red" -gt 180 ] && [ "$green" -gt 180 ] && [ "$blue" -gt 180 ]
 }
 
@@ -96,16 +105,14 @@ exit_status() {  # exit_status <pid of a child that has ended>
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
-# Milliseconds from the signal to the end of the process.
-time_to_end() {  # time_to_end <pid> <signal>
-    local started
-    started=$(milliseconds)
-    kill -s "$2" "$1"
-    while running "$1" && [ $(($(milliseconds) - started)) -lt 3000 ]; do sleep 0.005; done
-    echo $(($(milliseconds) - started))
+# True when a screenshot, left in the second file, differs from the first.
+screen_differs() {  # screen_differs <file> <file for the new screenshot>
+    screenshot "$2"
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]
 }
 
-screenshot() { import -window root "$1"; }
+# Uncompressed (a .miff file): compressing a PNG costs a busy machine seconds.
+screenshot() { import -window root "$1"; }  # screenshot <file.miff>
 
 # The mean colour of a rectangle of a screenshot, as "red green blue" (0 to 255).
 mean_colour() {  # mean_colour <file> <WIDTHxHEIGHT+LEFT+TOP>

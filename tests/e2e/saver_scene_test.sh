@@ -14,22 +14,33 @@ pid=$!
 window=$(visible_window_of "$pid")
 [ -n "$window" ] || fail "no saver window appeared"
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = 1024x768 ] || fail "not the whole screen"
-sleep 0.8
-screenshot "$WORK/early.png"
+# Held stopped while each screenshot is taken, so that the sleigh moves only
+# while the saver runs, however slow the screenshots.
+stopped_with_sky() {
+    kill -STOP "$pid"
+    is_sky 300x30+650+0 && return
+    kill -CONT "$pid"
+    return 1
+}
+within 50 stopped_with_sky || fail "no sky at the top"
+screenshot "$WORK/early.miff"
 shot_done=$(milliseconds)
+kill -CONT "$pid"
 sleep 0.5
-screenshot "$WORK/late.png"
+kill -STOP "$pid"
+screenshot "$WORK/late.miff"
+kill -CONT "$pid"
 
-read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x30+650+0)"
+read -r red green blue <<<"$(mean_colour "$WORK/early.miff" 300x30+650+0)"
 [ "$blue" -gt $((red + 20)) ] && [ "$blue" -gt 60 ] || fail "the top is not a grey-blue sky: $red $green $blue"
-read -r red green blue <<<"$(mean_colour "$WORK/early.png" 300x12+650+440)"
+read -r red green blue <<<"$(mean_colour "$WORK/early.miff" 300x12+650+440)"
 [ "$red" -gt $((blue + 40)) ] && [ "$red" -gt 150 ] || fail "no warm glow at the horizon: $red $green $blue"
 
 # The sleigh's opaque part spans columns 3 to 271 and rows 9 to 146 of its
 # 280 x 150 picture, so the two screenshots differ exactly over both places. It
 # starts at (4, 164), moves one pixel right per step (the first repaint and each
 # 10 ms tick) and one up each time its left becomes a multiple of 4.
-read -r width height left top <<<"$(difference_box "$WORK/early.png" "$WORK/late.png")"
+read -r width height left top <<<"$(difference_box "$WORK/early.miff" "$WORK/late.miff")"
 early_x=$((left - 3))
 late_x=$((left + width - 272))
 flight_top() { echo $((165 - $1 / 4)); }

@@ -18,6 +18,15 @@ grep -q '^ready$' "$work/bells" || { echo "FAIL: the bell watch did not start"; 
 failures=0
 
 bells() { grep -c '^bell$' "$work/bells"; }
+marks() { grep -c '^mark$' "$work/bells"; }
+
+# Waits until the watch has heard every bell rung so far.
+bells_heard() {
+    local before
+    before=$(marks)
+    xprop -root -f WINTREL_BELL_MARK 8s -set WINTREL_BELL_MARK heard
+    for _ in $(seq 50); do [ "$(marks)" -gt "$before" ] && return; sleep 0.1; done
+}
 
 # run_case <name> <argument or ""> <stored file or ""> <expected file> <bells> <keys...>
 run_case() {
@@ -42,9 +51,13 @@ run_case() {
     # dialog left it on that spot already.
     xdotool mousemove 0 0
     xdotool mousemove --sync --window "$window" 300 130
-    sleep 0.3
     if [ -n "$shot" ]; then
-        import -window root -crop 330x155+347+306 "$shot"
+        # Until the dialog is drawn its place is one colour.
+        for _ in $(seq 50); do
+            import -window root -crop 330x155+347+306 "$shot"
+            [ "$(identify -format %k "$shot")" -gt 2 ] && break
+            sleep 0.1
+        done
         shot=
     fi
     for keys in "$@"; do
@@ -62,7 +75,7 @@ run_case() {
         cat "$dir/stderr"
         failures=$((failures + 1))
     fi
-    sleep 0.2  # the last bell's event on its way to the watch
+    bells_heard
     local rang=$(($(bells) - bells_before))
     if [ "$rang" -ne "$expected_bells" ]; then
         echo "FAIL $name: $rang bells, not $expected_bells"

@@ -13,15 +13,13 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/device
 "$exe" /s 2>/dev/null &
 pid=$!
 [ -n "$(visible_window_of "$pid" 5)" ] || fail "no window while the sound device opens"
-sleep 0.3
-screenshot "$WORK/scene.png"
-read -r red green blue <<<"$(mean_colour "$WORK/scene.png" 300x30+650+0)"
-[ "$blue" -gt $((red + 20)) ] || fail "no scene while the sound device opens: $red $green $blue"
+sky_shows 300x30+650+0 || fail "no scene while the sound device opens"
+
+sound_played() { [ "$(tr -d '\000' <"$WORK/played.raw" | wc -c)" -gt 1000 ]; }
 
 # The reader stays until the saver has gone: a device without one breaks.
 cat "$WORK/device" >"$WORK/played.raw" &
-sleep 1
-[ "$(tr -d '\000' <"$WORK/played.raw" | wc -c)" -gt 1000 ] || fail "no sound once the device opened"
+within 50 sound_played || fail "no sound once the device opened"
 xdotool key x
 ends_within "$pid" 30 || fail "a key did not end the saver"
 [ "$(exit_status "$pid")" -eq 0 ] || fail "the saver did not end with status 0"

@@ -55,7 +55,7 @@ protected:
         return missing ? 0 : static_cast<size_t>(size);
     }
 
-    // Read once the device is closed, so that all of it has reached the file.
+    // Final once the device is closed, so that all of it has reached the file.
     Output ReadOutput(size_t frameSize, uint8_t silence) const {
         const std::string all = folder.Read("out.raw");
         Output result;
@@ -71,6 +71,18 @@ protected:
         return result;
     }
 
+    // Polls the open device's file until the test holds; false after the
+    // deadline, which only catches a device that stopped writing.
+    template <typename Test>
+    bool WrittenSoon(Test test) const {
+        const auto deadline = Clock::now() + 10s;
+        while (!test()) {
+            if (Clock::now() > deadline) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
     TempFolder folder;
     const std::string output = folder.Path("out.raw");
 };
@@ -84,14 +96,14 @@ TEST_F(SdlSoundTest, LoopingPlayRepeatsTheWaveAcrossTheSeamUntilStopped) {
         SdlSound sound;
         const auto started = Clock::now();
         ASSERT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop));
-        EXPECT_LT(Clock::now() - started, 200ms) << "an asynchronous play returns at once";
-        const auto deadline = Clock::now() + 10s;
-        while (OutputSize() < 3 * samples.size() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+        // Played through, a loop would hold the caller until the end wait's 2 s had run out.
+        EXPECT_LT(Clock::now() - started, 1s) << "an asynchronous play returns at once";
+        EXPECT_TRUE(WrittenSoon([&] { return OutputSize() >= 3 * samples.size(); })) << "three loops played";
         sound.Play(nullptr, 0, 0);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(WrittenSoon([&] { return ReadOutput(4, 0).silenceAfter > 22050 / 10; }))
+            << "the device went on, in silence";
     }
     const Output written = ReadOutput(4, 0);
-    EXPECT_GT(written.silenceAfter, 22050 / 10) << "the device went on, in silence";
     EXPECT_FALSE(written.soundAfterSilence) << "nothing plays after the stop";
     ASSERT_GE(written.sound.size(), 2 * samples.size() + 4) << "at least two seams";
     for (size_t i = 0; i < written.sound.size(); ++i)
@@ -144,21 +156,20 @@ TEST_F(SdlSoundTest, BytesThatAreNoWaveStopTheSoundAndPlayNothing) {
     {
         SdlSound sound;
         ASSERT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop));
-        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(WrittenSoon([&] { return !ReadOutput(1, 0x80).sound.empty(); })) << "the loop plays";
         for (const Bytes& bytes : {lying, Bytes{'R', 'I', 'F', 'F'}, Wave(Format(2, 1, 8000, 4), Samples(10))}) {
             EXPECT_FALSE(sound.Play(bytes.data(), bytes.size(), kSoundMemory | kSoundAsync));
             EXPECT_FALSE(sound.Play(bytes.data(), bytes.size(), kSoundMemory));
         }
-        std::this_thread::sleep_for(300ms);
+        // A tenth of a second of silence: long enough for a loop left playing to show.
+        EXPECT_TRUE(WrittenSoon([&] { return ReadOutput(1, 0x80).silenceAfter > 8000 / 10; })) << "the loop stopped";
     }
-    const Output written = ReadOutput(1, 0x80);
-    EXPECT_FALSE(written.sound.empty());
-    EXPECT_GT(written.silenceAfter, 0u);
-    EXPECT_FALSE(written.soundAfterSilence);
+    EXPECT_FALSE(ReadOutput(1, 0x80).soundAfterSilence);
 }
 
 TEST_F(SdlSoundTest, WithoutADeviceEveryPlayIsSilentAndReturnsAtOnce) {
-    const Bytes image = Wave(Format(1, 2, 22050, 16), Samples(22050 * 4));
+    // 4 s of sound: a play that waited for it would show.
+    const Bytes image = Wave(Format(1, 2, 22050, 16), Samples(22050 * 4 * 4));
     const struct {
         const char* driver;
         std::string file;
@@ -174,7 +185,7 @@ TEST_F(SdlSoundTest, WithoutADeviceEveryPlayIsSilentAndReturnsAtOnce) {
         EXPECT_FALSE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop)) << machine.driver;
         EXPECT_FALSE(sound.Play(image.data(), image.size(), kSoundMemory)) << machine.driver;
         EXPECT_FALSE(sound.Play(nullptr, 0, 0)) << machine.driver;
-        EXPECT_LT(Clock::now() - started, 500ms) << machine.driver;
+        EXPECT_LT(Clock::now() - started, 2s) << machine.driver;
     }
 }
 
