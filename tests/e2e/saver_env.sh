@@ -22,15 +22,21 @@ write_settings() {  # write_settings <CONTROL.INI text>
     printf '%b' "$1" >"$XDG_CONFIG_HOME/wintrel/CONTROL.INI"
 }
 
-# The process's window once it is on the screen (empty after the timeout).
-visible_window_of() {  # visible_window_of <pid> [seconds]
-    timeout "${2:-10}" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+# The first visible window xdotool finds (empty after the time). Its search
+# gives up when a window goes away while it looks, so it is asked again.
+visible_window() {  # visible_window <seconds> <xdotool search options...>
+    local deadline=$((SECONDS + $1)) found=""
+    while [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible "${@:2}" 2>/dev/null | head -n 1)
+    done
+    echo "$found"
 }
 
+# The process's window once it is on the screen (empty after the timeout).
+visible_window_of() { visible_window "${2:-10}" --pid "$1"; }  # visible_window_of <pid> [seconds]
+
 # A box or dialog by its title once it is on the screen, ready for keys.
-visible_window_named() {  # visible_window_named <title> [seconds]
-    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
+visible_window_named() { visible_window "${2:-10}" --name "$1"; }  # visible_window_named <title> [seconds]
 
 running() { kill -0 "$1" 2>/dev/null; }
 
