@@ -19,7 +19,9 @@ lose_display_under() {  # lose_display_under <switch>: runs in a subshell of its
     "$exe" "${arguments[@]}" 2>"$WORK/stderr" &
     pid=$!
     sky_shows "$sky" || fail "$1: no scene before the server ended: $(cat "$WORK/stderr")"
-    kill "$XVFB_PID"
+    # Killed: a server that shuts down destroys the host's window first, and
+    # a run whose window is destroyed has ended as asked.
+    kill -KILL "$XVFB_PID"
     ends_within "$pid" 100 || fail "$1: the run outlived its display"
     local status
     status=$(exit_status "$pid")
