@@ -1,4 +1,4 @@
-// The running program: its path and arguments, its single instance, the local time.
+// The running program: how it starts and ends, its path and arguments, its single instance, the local time.
 
 #include <time.h>
 #include <unistd.h>
