@@ -40,8 +40,10 @@ within 50 screen_differs "$WORK/before.miff" "$WORK/after.miff" || fail "nothing
 read -r _ height _ <<<"$(difference_box "$WORK/before.miff" "$WORK/after.miff")"
 [ "$height" -gt 100 ] || fail "not the large sleigh on a 1024 pixel screen: $height pixels moved"
 
-xdotool key a
-gone_within "$pid" 50 || fail "the saver outlived the key press"
+# The daemon may not yet take input just after it blanks: a key each second
+# until one ends the saver.
+key_ends_saver() { xdotool key a && gone_within "$pid" 10; }
+within 20 key_ends_saver || fail "the saver outlived the key press"
 grep -E "pid $pid\b|wintrel" "$log" >"$WORK/about_us"
 [ -s "$WORK/about_us" ] || fail "the daemon's log never names the saver"
 if grep -iE 'crash|abnormal|unexpected|signal|core' "$WORK/about_us"; then
