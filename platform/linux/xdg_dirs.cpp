@@ -41,7 +41,7 @@ std::string SettingsFolder() {
 }
 
 std::optional<std::string> RuntimeFolder() {
-    static const std::optional<std::string> folder = [] () -> std::optional<std::string> {
+    static const std::optional<std::string> folder = []() -> std::optional<std::string> {
         const char* given = std::getenv("XDG_RUNTIME_DIR");
         if (given != nullptr && IsFolder(given) && given[0] == '/') return std::string(given);
         const std::string fallback = "/tmp/wintrel-" + std::to_string(getuid());
@@ -64,6 +64,5 @@ bool MakeFolders(const std::string& path) {
         if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return IsFolder(path.c_str());
 }
