@@ -1,12 +1,12 @@
 // The platform's window calls, whichever kind of window a handle names.
 
 #include "platform/Platform.h"
-#include "platform/linux/cursor.h"
-#include "platform/linux/display_back_end.h"
-#include "platform/linux/dialog_window.h"
-#include "platform/linux/events.h"
-#include "platform/linux/gtk_loader.h"
-#include "platform/linux/window_registry.h"
+#include "platform/linux/core/cursor.h"
+#include "platform/linux/core/display_back_end.h"
+#include "platform/linux/dialogs/dialog_window.h"
+#include "platform/linux/core/events.h"
+#include "platform/linux/dialogs/gtk_loader.h"
+#include "platform/linux/core/window_registry.h"
 
 namespace platform {
 

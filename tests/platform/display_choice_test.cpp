@@ -1,4 +1,4 @@
-#include "platform/linux/display_choice.h"
+#include "platform/linux/core/display_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/instance_lock.h"
+#include "platform/linux/system/instance_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/linux/keysyms.h"
+#include "platform/linux/core/keysyms.h"
 
 #include <gtest/gtest.h>
 // After gtest, whose names X's macros (None) would clash with.

@@ -1,4 +1,4 @@
-#include "platform/linux/profile_file.h"
+#include "platform/linux/system/profile_file.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>

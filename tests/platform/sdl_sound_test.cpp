@@ -1,7 +1,7 @@
 // Real playback through SDL's disk audio driver, which writes what the device
 // would play to a file at the pace of a real device.
 
-#include "platform/linux/sdl_sound.h"
+#include "platform/linux/system/sdl_sound.h"
 
 #include <gtest/gtest.h>
 

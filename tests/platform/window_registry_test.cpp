@@ -1,4 +1,4 @@
-#include "platform/linux/window_registry.h"
+#include "platform/linux/core/window_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/linux/wayland_connection.h"
+#include "platform/linux/wayland/wayland_connection.h"
 
 namespace {
 

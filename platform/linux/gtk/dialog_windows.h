@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/linux/gtk_module.h"
+#include "platform/linux/gtk/module.h"
 
 namespace platform::gtk {
 

@@ -3,7 +3,7 @@
 // that move an entry's caret or delete come back through PressPeerKey.
 
 #include "platform/linux/gtk/widgets.h"
-#include "platform/linux/keysyms.h"
+#include "platform/linux/core/keysyms.h"
 
 namespace platform::gtk {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <exception>
 
-#include "platform/linux/gtk_module.h"
+#include "platform/linux/gtk/module.h"
 
 namespace platform::gtk {
 
