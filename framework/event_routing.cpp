@@ -1,5 +1,6 @@
 #include "framework/event_routing.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/forms.h"
@@ -200,6 +201,15 @@ struct EventRouting {
 
 namespace {
 
+// From the form's pixels through the forms' common space to the primary's
+// pixels: each window's pixels may be of another scale (WindowScale).
+void MoveToPrimaryPixels(const TForm& form, const TForm& primary, Event& event) {
+    const double scale = platform::WindowScale(form.Handle());
+    const double primaryScale = platform::WindowScale(primary.Handle());
+    event.X = static_cast<int32_t>(std::lround((event.X / scale + form.Left() - primary.Left()) * primaryScale));
+    event.Y = static_cast<int32_t>(std::lround((event.Y / scale + form.Top() - primary.Top()) * primaryScale));
+}
+
 // A secondary form's input is its primary's, so that one set of close rules
 // runs on one origin; the secondary is never the active form.
 void RouteSecondaryEvent(TForm& form, TForm& primary, Event event) {
@@ -207,8 +217,7 @@ void RouteSecondaryEvent(TForm& form, TForm& primary, Event event) {
     case EventKind::MouseDown:
     case EventKind::MouseUp:
     case EventKind::MouseMove:
-        event.X += form.Left() - primary.Left();
-        event.Y += form.Top() - primary.Top();
+        MoveToPrimaryPixels(form, primary, event);
         [[fallthrough]];
     case EventKind::KeyDown:
     case EventKind::Char:

@@ -95,6 +95,10 @@ void SetWindowVisible(WindowHandle window, bool visible);
 // focus, and that no window manager moves: another monitor's part of the
 // full-screen saver. Its input may come to it or to the active window.
 void ShowWindowInactive(WindowHandle window);
+// The window's pixels per unit of its bounds: 1 where bounds are pixels; an
+// output's scale where the compositor places windows in logical units and
+// the window draws at the output's real pixels (Wayland).
+double WindowScale(WindowHandle window);
 
 // Before the full-screen saver's first window: its windows, one on each
 // monitor, may be drawn by a display of their own where the desktop has one
@@ -143,7 +147,7 @@ std::optional<TRect> ForeignWindowRect(NativeWindowId window);
 // close request as if its user had asked (noticed within about half a second).
 void CloseWhenForeignWindowGoes(NativeWindowId window);
 
-// ---- The display mode: the scene in a screen-saver daemon's window (X11) ----
+// ---- The display mode: the scene in a daemon's window (X11) or behind a lock screen (Wayland) ----
 
 // Elsewhere the main block never asks for it.
 #ifdef _WIN32

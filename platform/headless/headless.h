@@ -89,6 +89,7 @@ struct Machine {
     // The monitors as the display lists them; none: one of the screen's size.
     std::vector<TRect> monitors;
     std::optional<size_t> primaryMonitor;  // the one the display names primary
+    std::vector<double> monitorScales;     // by monitor: a window covering one has its scale (WindowScale)
     bool physicalPixels = false;           // UsePhysicalPixels was called
     std::map<platform::NativeWindowId, TRect> foreignWindows;     // other programs' windows
     std::map<platform::NativeWindowId, uint64_t> foreignWindowEnds;  // when some of them go away

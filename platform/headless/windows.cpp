@@ -93,6 +93,15 @@ void ShowWindowInactive(WindowHandle handle) {
     TheMachine().queue.Invalidate(handle, {0, 0, b.Right - b.Left, b.Bottom - b.Top});
 }
 
+double WindowScale(WindowHandle handle) {
+    const TRect& bounds = headless::WindowOf(handle).bounds;
+    const std::vector<TRect>& monitors = TheMachine().monitors;
+    const std::vector<double>& scales = TheMachine().monitorScales;
+    for (size_t i = 0; i < monitors.size() && i < scales.size(); ++i)
+        if (monitors[i] == bounds) return scales[i];
+    return 1;
+}
+
 std::vector<TMonitor> Monitors() {
     RequireDisplay();
     const headless::Machine& machine = TheMachine();

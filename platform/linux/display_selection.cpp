@@ -1,8 +1,8 @@
 // The display back end of the run: X11's, unless the full-screen saver's
 // windows, or the display mode's backgrounds, go to a Wayland compositor's
-// layer shell (display_choice.h).
+// layer shell (core/display_choice.h).
 
-#include "platform/linux/core/display_back_end.h"
+#include "platform/linux/display_selection.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,11 +26,6 @@ wayland::TWaylandBackEnd*& ChosenWayland() {
     return chosen;
 }
 
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
 DisplayChoice ChoiceForOwnWindows() {
     TDisplayRequest request;
     request.OwnsMonitors = true;
@@ -44,7 +39,7 @@ DisplayChoice ChoiceForOwnWindows() {
 }
 
 // Once, before the run's first window: Wayland's back end when it draws them.
-// Never destroyed, as the windows it knows are not (window_registry.h).
+// Never destroyed, as the windows it knows are not (core/window_registry.h).
 wayland::TWaylandBackEnd* ChooseOwnDisplay() {
     static bool chosen = false;
     if (chosen) return ChosenWayland();
@@ -64,8 +59,6 @@ TDisplayBackEnd& DisplayBackEnd() {
     if (Chosen() == nullptr) Chosen() = &x11::X11BackEnd();
     return *Chosen();
 }
-
-bool InWaylandSession() { return IsSet("WAYLAND_DISPLAY") || IsSet("WAYLAND_SOCKET"); }
 
 void ChooseFullScreenDisplay() { ChooseOwnDisplay(); }
 

@@ -1,18 +1,61 @@
-#include "platform/linux/source_wait.h"
+// The event loop: the display's events, GTK's, the quit signals, the queue's
+// timers and the look at a preview's host, all in one wait.
 
 #include <poll.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "platform/linux/dialogs/dialog_window.h"
-#include "platform/linux/core/display_back_end.h"
+#include "platform/Platform.h"
 #include "platform/linux/core/events.h"
+#include "platform/linux/dialogs/dialog_window.h"
 #include "platform/linux/dialogs/gtk_loader.h"
+#include "platform/linux/display_selection.h"
 #include "platform/linux/system/quit_signals.h"
+#include "platform/linux/x11/x11_display.h"
 
 namespace platform {
+namespace {
 
+struct THostWatch {
+    std::optional<NativeWindowId> Host;
+    uint64_t NextCheck = 0;
+};
+
+// Each look at the host is a round trip to the X server; twice a second is
+// soon enough for a preview whose dialog has gone.
+constexpr uint64_t kHostCheckMs = 500;
+
+THostWatch& HostWatch() {
+    static THostWatch watch;
+    return watch;
+}
+
+// Until the next timer or look at the host; -1: nothing to wait for but the sources.
+int Timeout(uint64_t now) {
+    std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+    if (HostWatch().Host && (!deadline || HostWatch().NextCheck < *deadline)) deadline = HostWatch().NextCheck;
+    if (!deadline) return -1;
+    return static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, std::numeric_limits<int>::max()));
+}
+
+void CheckWatchedHost(uint64_t now) {
+    THostWatch& watch = HostWatch();
+    if (!watch.Host || now < watch.NextCheck) return;
+    watch.NextCheck = now + kHostCheckMs;
+    if (x11::ForeignWindowExists(*watch.Host)) return;
+    watch.Host.reset();
+    CloseEveryWindow();
+}
+
+// Blocks in one poll on every source's descriptor (the display back end's,
+// GLib's sources while GTK has windows, the quit signals) until one has
+// something or timeoutMs has passed (-1: no limit), then takes what is ready:
+// the display's events and GTK's become the queue's, a quit signal closes
+// every window.
 void WaitForSources(int timeoutMs) {
     static std::vector<pollfd> fds;
     fds.clear();
@@ -30,6 +73,24 @@ void WaitForSources(int timeoutMs) {
     display.ReadEvents(deferred ? POLLIN : fds[0].revents);
     if (fds[1].revents != 0 && TakeQuitSignals()) CloseEveryWindow();
     if (gtk != nullptr) gtk->DispatchSources(std::span(fds).subspan(2));
+}
+
+}  // namespace
+
+void CloseWhenForeignWindowGoes(NativeWindowId window) {
+    HostWatch().Host = window;
+    HostWatch().NextCheck = QueueTicks() + kHostCheckMs;
+}
+
+// One wait per turn, also when something is due already: sources that have
+// something must not starve behind a timer that is always late.
+Event WaitEvent() {
+    for (;;) {
+        const uint64_t now = QueueTicks();
+        WaitForSources(EventQueue().HasDue(now) ? 0 : Timeout(now));
+        CheckWatchedHost(QueueTicks());
+        if (auto event = EventQueue().Take(QueueTicks())) return *event;
+    }
 }
 
 }  // namespace platform

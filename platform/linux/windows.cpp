@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/core/cursor.h"
-#include "platform/linux/core/display_back_end.h"
+#include "platform/linux/core/display_choice.h"
+#include "platform/linux/display_selection.h"
 #include "platform/linux/dialogs/dialog_window.h"
 #include "platform/linux/core/events.h"
 #include "platform/linux/dialogs/gtk_loader.h"
@@ -41,6 +42,8 @@ void SetWindowBounds(WindowHandle window, const TRect& bounds) { Windows().Get(w
 void SetWindowVisible(WindowHandle window, bool visible) { Windows().Get(window).SetVisible(visible); }
 
 void ShowWindowInactive(WindowHandle window) { Windows().Get(window).ShowInactive(); }
+
+double WindowScale(WindowHandle window) { return Windows().Get(window).Scale(); }
 
 std::vector<TMonitor> Monitors() { return DisplayBackEnd().Monitors(); }
 

@@ -103,6 +103,9 @@ void ShowWindowInactive(WindowHandle window) {
     win32::RaiseKeptCallbackError();
 }
 
+// Bounds are pixels: physical ones once UsePhysicalPixels was called.
+double WindowScale(WindowHandle) { return 1; }
+
 NativeWindowId ApplicationWindowHandle() { return reinterpret_cast<NativeWindowId>(win32::ApplicationWindow()); }
 
 void HideWindowByHandle(NativeWindowId window) { ShowWindow(reinterpret_cast<HWND>(window), SW_HIDE); }

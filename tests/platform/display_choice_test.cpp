@@ -1,6 +1,7 @@
 #include "platform/linux/core/display_choice.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 namespace {
 
 using platform::ChooseDisplay;
+using platform::DisplayFailureText;
 using platform::DisplayChoice;
 using platform::EDisplayChoice;
 
@@ -43,6 +45,28 @@ TEST(DisplayChoice, AValueThatNamesNeitherIsRefusedByName) {
         FAIL() << "no error";
     } catch (const EDisplayChoice& error) {
         EXPECT_STREQ(error.what(), "WINTREL_BACKEND must be x11 or wayland, not \"Wayland\"");
+    }
+}
+
+// What the dialogs say when GTK, which tries a Wayland session's compositor
+// first, opens no display: both displays by name, the one tried first first.
+TEST(DisplayChoice, ADisplayThatDoesNotOpenIsNamedInItsOwnWords) {
+    const struct {
+        const char* Display;  // null: not set
+        const char* WaylandDisplay;
+        bool WaylandSession;
+        const char* Expected;
+    } cases[] = {
+        {":7", nullptr, false, "cannot open display :7"},
+        {nullptr, nullptr, false, "cannot open display: DISPLAY is not set"},
+        {":7", "wayland-3", true, "cannot connect to Wayland display wayland-3 nor open display :7"},
+        {nullptr, "wayland-3", true, "cannot connect to Wayland display wayland-3"},
+        {nullptr, nullptr, true, "cannot connect to Wayland display wayland-0"},
+    };
+    for (const auto& c : cases) {
+        c.Display != nullptr ? setenv("DISPLAY", c.Display, 1) : unsetenv("DISPLAY");
+        c.WaylandDisplay != nullptr ? setenv("WAYLAND_DISPLAY", c.WaylandDisplay, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_EQ(DisplayFailureText(c.WaylandSession), c.Expected);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(SdlSoundTest, LoopingPlayRepeatsTheWaveAcrossTheSeamUntilStopped) {
     const Bytes samples = Samples(5000 * 4);
     const Bytes image = Wave(Format(1, 2, 22050, 16), samples);
     {
-        SdlSound sound;
+        platform::TSdlSound sound;
         const auto started = Clock::now();
         ASSERT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop));
         // Played through, a loop would hold the caller until the end wait's 2 s had run out.
@@ -127,7 +127,7 @@ TEST_F(SdlSoundTest, SynchronousPlayReturnsWhenTheWaveHasPlayedOnce) {
         const Bytes samples = Samples(f.framesPerSecond / 4 * frameSize);
         const Bytes image = Wave(Format(f.tag, f.channels, f.framesPerSecond, f.bits), samples);
         {
-            SdlSound sound;
+            platform::TSdlSound sound;
             const auto started = Clock::now();
             EXPECT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory));
             EXPECT_GE(Clock::now() - started, 250ms) << f.bits << "-bit";
@@ -140,7 +140,7 @@ TEST_F(SdlSoundTest, SynchronousPlayReturnsWhenTheWaveHasPlayedOnce) {
 
 TEST_F(SdlSoundTest, NoStopLeavesAPlayingSoundAlone) {
     UseDriver("disk");
-    SdlSound sound;
+    platform::TSdlSound sound;
     const Bytes image = Wave(Format(1, 1, 8000, 8), Samples(800));
     ASSERT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop));
     EXPECT_FALSE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundNoStop));
@@ -154,7 +154,7 @@ TEST_F(SdlSoundTest, BytesThatAreNoWaveStopTheSoundAndPlayNothing) {
     Bytes lying = image;
     lying[4] += 1;
     {
-        SdlSound sound;
+        platform::TSdlSound sound;
         ASSERT_TRUE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop));
         EXPECT_TRUE(WrittenSoon([&] { return !ReadOutput(1, 0x80).sound.empty(); })) << "the loop plays";
         for (const Bytes& bytes : {lying, Bytes{'R', 'I', 'F', 'F'}, Wave(Format(2, 1, 8000, 4), Samples(10))}) {
@@ -180,7 +180,7 @@ TEST_F(SdlSoundTest, WithoutADeviceEveryPlayIsSilentAndReturnsAtOnce) {
     };
     for (const auto& machine : machines) {
         UseDriver(machine.driver, machine.file);
-        SdlSound sound;
+        platform::TSdlSound sound;
         const auto started = Clock::now();
         EXPECT_FALSE(sound.Play(image.data(), image.size(), kSoundMemory | kSoundAsync | kSoundLoop)) << machine.driver;
         EXPECT_FALSE(sound.Play(image.data(), image.size(), kSoundMemory)) << machine.driver;

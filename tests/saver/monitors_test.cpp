@@ -124,6 +124,36 @@ TEST(Monitors, MovesOverASecondaryCountFromTheOriginInThePrimarysCoordinates) {
     }
 }
 
+// Outputs of different scales (Wayland): the secondary's pixels go through
+// the forms' common space into the primary's, where the close rules count.
+TEST(Monitors, MovesOverASecondaryOfAnotherScaleCountInThePrimarysPixels) {
+    const Layout& layout = kLayouts[2];  // the secondary at 0,0, left of the primary at 800,0
+    const struct {
+        double secondaryScale, primaryScale;
+        std::vector<platform::Event> moves;  // in the secondary's pixels
+        bool closes;
+        TPoint origin;  // in the primary's pixels
+    } cases[] = {
+        {2, 1, {Move(20, 20), Move(24, 24)}, false, {10 - 800, 10}},
+        {2, 1, {Move(20, 20), Move(26, 26)}, true, {10 - 800, 10}},
+        {1, 2, {Move(10, 10), Move(11, 11)}, false, {(10 - 800) * 2, 20}},
+        {1, 2, {Move(10, 10), Move(12, 12)}, true, {(10 - 800) * 2, 20}},
+    };
+    for (const auto& c : cases) {
+        headless::ResetMachine();
+        TApplication application;
+        headless::TheMachine().monitorScales = {c.secondaryScale, c.primaryScale};
+        headless::TheMachine().endOfTime = 300;
+        platform::Event key = Key('Q');
+        key.Window = headless::TheMachine().nextWindow;
+        headless::ScriptInput(200, key);
+        ASSERT_EQ(RunOnLayout(layout, c.moves), 0);
+        EXPECT_EQ(headless::TheMachine().now, c.closes ? 100u : 200u);
+        EXPECT_EQ(SaverForm->OriginX(), c.origin.X);
+        EXPECT_EQ(SaverForm->OriginY(), c.origin.Y);
+    }
+}
+
 TEST(Monitors, TheSleighsDoNotFlyInStep) {
     headless::ResetMachine();
     TApplication application;

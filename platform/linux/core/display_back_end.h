@@ -1,8 +1,8 @@
 #pragma once
 
-// The display server the saver's windows are drawn on: X11, or a Wayland
-// compositor's layer shell for a full-screen saver or a lock screen's
-// background (display_choice.h), chosen once at start. The dialogs are GTK's whichever it is (dialog_window.h).
+// What a display server's back end does for the saver's windows: the X11
+// one (x11/) or a Wayland compositor's layer shell (wayland/). Which one a run
+// draws on is display_selection.h's choice; the dialogs are GTK's whichever it is.
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ public:
     // one, or the other program's window that DrawIntoForeignWindow chose.
     virtual WindowHandle CreateWindow(const TRect& bounds, const std::string& caption, WindowLayer layer) = 0;
 
-    // The event loop's one wait (source_wait.h). Before it: hands what our
+    // The event loop's one wait (event_loop.cpp). Before it: hands what our
     // buffers hold to the server, and translates the events already read;
     // true when there were any, so that the wait must not block.
     virtual bool Flush() = 0;
@@ -38,10 +38,5 @@ public:
     // and translates what came.
     virtual void ReadEvents(short revents) = 0;
 };
-
-TDisplayBackEnd& DisplayBackEnd();
-
-// WAYLAND_DISPLAY or WAYLAND_SOCKET is set.
-bool InWaylandSession();
 
 }  // namespace platform

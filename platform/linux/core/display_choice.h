@@ -1,7 +1,8 @@
 #pragma once
 
 // Which display back end draws a run's windows, from what the run is and
-// what its environment says. The rule alone: the connecting is the caller's.
+// what its environment says, and how a display that does not open is told.
+// The rules alone: the connecting is the caller's.
 
 #include <optional>
 #include <stdexcept>
@@ -29,5 +30,16 @@ public:
 // WaylandWithLayerShell: Wayland when the compositor offers a layer shell,
 // else X11. Raises EDisplayChoice for a WINTREL_BACKEND that names neither.
 DisplayChoice ChooseDisplay(const TDisplayRequest& request);
+
+// WAYLAND_DISPLAY or WAYLAND_SOCKET is set.
+bool InWaylandSession();
+
+// WAYLAND_DISPLAY, or the compositor's default name when it is not set.
+std::string WaylandDisplayName();
+
+// Why no display opened: X's "cannot open display :0" (or that DISPLAY is not
+// set). In a Wayland session the compositor is tried first, by GTK as by the
+// saver, so it is named first, and X's display after it when there is one.
+std::string DisplayFailureText(bool waylandSession);
 
 }  // namespace platform

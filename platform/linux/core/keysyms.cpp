@@ -1,8 +1,5 @@
 #include "platform/linux/core/keysyms.h"
 
-#include <X11/X.h>
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -10,6 +7,21 @@
 
 namespace platform {
 namespace {
+
+// The keysyms' numbers, which X, xkbcommon (Wayland) and GDK share; written
+// here so that no wing's headers are needed to read them.
+enum : uint32_t {
+    XK_space = 0x20, XK_minus = 0x2d, XK_0 = 0x30, XK_9 = 0x39, XK_A = 0x41, XK_Z = 0x5a, XK_a = 0x61, XK_z = 0x7a,
+    XK_ISO_Left_Tab = 0xfe20,
+    XK_BackSpace = 0xff08, XK_Tab = 0xff09, XK_Return = 0xff0d, XK_Escape = 0xff1b,
+    XK_Home = 0xff50, XK_Left = 0xff51, XK_Up = 0xff52, XK_Right = 0xff53, XK_Down = 0xff54, XK_End = 0xff57,
+    XK_Insert = 0xff63,
+    XK_KP_Enter = 0xff8d, XK_KP_Home = 0xff95, XK_KP_Left = 0xff96, XK_KP_Up = 0xff97, XK_KP_Right = 0xff98,
+    XK_KP_Down = 0xff99, XK_KP_End = 0xff9c, XK_KP_Insert = 0xff9e, XK_KP_Delete = 0xff9f, XK_KP_Subtract = 0xffad,
+    XK_F1 = 0xffbe, XK_F12 = 0xffc9,
+    XK_Shift_L = 0xffe1, XK_Shift_R = 0xffe2, XK_Control_L = 0xffe3, XK_Control_R = 0xffe4,
+    XK_Alt_L = 0xffe9, XK_Alt_R = 0xffea, XK_Delete = 0xffff,
+};
 
 struct TNamedKey {
     uint32_t Keysym;
@@ -51,7 +63,7 @@ uint16_t VirtualKeyOfKeysym(uint32_t keysym) {
 }
 
 unsigned ModifiersOfState(unsigned state) {
-    return ModifierBits((state & ShiftMask) != 0, (state & Mod1Mask) != 0, (state & ControlMask) != 0);
+    return ModifierBits((state & kShiftMask) != 0, (state & kAltMask) != 0, (state & kControlMask) != 0);
 }
 
 char ClassicChar(uint32_t keysym, unsigned state, uint32_t character) {
@@ -65,7 +77,7 @@ char ClassicChar(uint32_t keysym, unsigned state, uint32_t character) {
     default: break;
     }
     if (character == 0 || character > 0xFF) return 0;
-    if ((state & ControlMask) == 0) return static_cast<char>(character);
+    if ((state & kControlMask) == 0) return static_cast<char>(character);
     // X's keyboard map already gives control letters as their codes; GDK gives the letter.
     if (Between(character, 1, 26)) return static_cast<char>(character);
     const uint32_t lower = character | 0x20;

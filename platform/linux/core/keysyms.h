@@ -10,7 +10,11 @@ namespace platform {
 // kUnnamedKey for a keysym without a classic code.
 uint16_t VirtualKeyOfKeysym(uint32_t keysym);
 
-// X's modifier state; GDK's masks are the same bits.
+// X's modifier state bits, which GDK's masks are too.
+inline constexpr unsigned kShiftMask = 1u << 0;
+inline constexpr unsigned kControlMask = 1u << 2;
+inline constexpr unsigned kAltMask = 1u << 3;  // Mod1
+
 unsigned ModifiersOfState(unsigned state);
 
 // The character a key types, as the classic keyboard gives it: control letters

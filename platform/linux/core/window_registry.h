@@ -35,6 +35,8 @@ public:
     virtual void ShowInactive() { SetVisible(true); }
     // The client area's pixels; none where the toolkit draws the window's face.
     virtual TSurface Surface() = 0;
+    // Its pixels per unit of its bounds (WindowScale).
+    virtual double Scale() const { return 1; }
     virtual void Present(const TRect& area) = 0;
     // The mouse capture (SetMouseCapture) came to the window or left it.
     // Nothing to do where the toolkit keeps the mouse itself.

@@ -1,8 +1,8 @@
 #pragma once
 
 // The dialog windows, which the GTK module draws: one kind of window
-// (window_registry.h). GLib's sources join the event loop's wait while there
-// are any (source_wait.h).
+// (core/window_registry.h). GLib's sources join the event loop's wait while there
+// are any (event_loop.cpp).
 
 #include <string>
 

@@ -7,7 +7,7 @@
 
 #include "base/icon_image.h"
 #include "platform/linux/core/events.h"
-#include "platform/linux/x11/x11_display.h"
+#include "platform/linux/core/display_choice.h"
 
 namespace platform {
 namespace {
@@ -90,9 +90,8 @@ const gtk::TModule* LoadedGtkModule() {
 const gtk::TModule& RequireGtkModule() {
     const TLoad& opened = Opened();
     if (opened.Module == nullptr) throw EDisplayUnavailable(opened.Failure);
-    // GTK opens a display itself, a Wayland compositor's before X's; when
-    // neither opens, X's is the reason to give.
-    if (!Started(*opened.Module)) throw EDisplayUnavailable(DisplayFailureText());
+    // GTK opens a display itself, a Wayland compositor's before X's.
+    if (!Started(*opened.Module)) throw EDisplayUnavailable(DisplayFailureText(InWaylandSession()));
     return *opened.Module;
 }
 

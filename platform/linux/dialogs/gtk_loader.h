@@ -1,6 +1,6 @@
 #pragma once
 
-// The dialog module (gtk_module.h), loaded at its first use from the
+// The dialog module (gtk/module.h), loaded at its first use from the
 // package's library folder, or from beside the program in a build tree.
 
 #include "platform/linux/gtk/module.h"

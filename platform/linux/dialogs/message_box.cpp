@@ -3,7 +3,6 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/dialogs/gtk_loader.h"
-#include "platform/linux/system/process.h"
 #include "platform/linux/system/quit_signals.h"
 
 namespace platform {
@@ -16,12 +15,6 @@ bool HaveDisplay() {
 }
 
 }  // namespace
-
-// As command-line programs do: "wintrel: cannot open display :0".
-void ReportStartupFailure(const std::string& text) {
-    const std::string program = ExecutableName();
-    std::fprintf(stderr, "%s: %s\n", program.empty() ? "wintrel" : program.c_str(), text.c_str());
-}
 
 // Always on stderr too, so that a run without a display, or without the
 // dialog module, still says what went wrong.

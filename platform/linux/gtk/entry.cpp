@@ -1,4 +1,4 @@
-// The module's entry: the table of its calls (gtk_module.h).
+// The module's entry: the table of its calls (module.h).
 
 #include "platform/linux/gtk/dialog_controls.h"
 #include "platform/linux/gtk/dialog_windows.h"
@@ -21,22 +21,9 @@ constexpr TModule kModule = {
     .PrepareSources = PrepareSources,
     .DispatchSources = DispatchSources,
     .ShowMessageBox = ShowMessageBox,
-    .CreatePeer = CreatePeer,
-    .DestroyPeer = DestroyPeer,
-    .SetPeerBounds = SetPeerBounds,
-    .SetPeerVisible = SetPeerVisible,
-    .SetPeerEnabled = SetPeerEnabled,
-    .SetPeerText = SetPeerText,
-    .PeerText = PeerText,
-    .SetPeerFont = SetPeerFont,
-    .SetPeerAlignment = SetPeerAlignment,
-    .SetPeerWordWrap = SetPeerWordWrap,
-    .SetPeerCheckState = SetPeerCheckState,
-    .SetPeerMaxLength = SetPeerMaxLength,
-    .SelectAllPeerText = SelectAllPeerText,
-    .TypePeerChar = TypePeerChar,
-    .PressPeerKey = PressPeerKey,
-    .FocusPeer = FocusPeer,
+#define WINTREL_GTK_TABLE_ENTRY(result, name, parameters, arguments) .name = name,
+    WINTREL_GTK_PEER_CALLS(WINTREL_GTK_TABLE_ENTRY)
+#undef WINTREL_GTK_TABLE_ENTRY
 };
 
 }  // namespace

@@ -14,6 +14,28 @@
 
 #include "platform/Platform.h"
 
+// The native dialog controls, as Platform.h describes them: each call's
+// result, name, parameters, and the names it passes on. The module's table,
+// its functions and the program's forwarding are all made from this one list.
+#define WINTREL_GTK_PEER_CALLS(CALL)                                                                             \
+    CALL(PeerHandle, CreatePeer, (WindowHandle window, PeerHandle parent, PeerKind kind, const TRect& bounds), \
+         (window, parent, kind, bounds))                                                                       \
+    CALL(void, DestroyPeer, (PeerHandle peer), (peer))                                                         \
+    CALL(void, SetPeerBounds, (PeerHandle peer, const TRect& bounds), (peer, bounds))                          \
+    CALL(void, SetPeerVisible, (PeerHandle peer, bool visible), (peer, visible))                               \
+    CALL(void, SetPeerEnabled, (PeerHandle peer, bool enabled), (peer, enabled))                               \
+    CALL(void, SetPeerText, (PeerHandle peer, const std::string& text), (peer, text))                          \
+    CALL(std::string, PeerText, (PeerHandle peer), (peer))                                                     \
+    CALL(void, SetPeerFont, (PeerHandle peer, const PeerFont& font), (peer, font))                             \
+    CALL(void, SetPeerAlignment, (PeerHandle peer, PeerAlignment alignment), (peer, alignment))                \
+    CALL(void, SetPeerWordWrap, (PeerHandle peer, bool wrap), (peer, wrap))                                    \
+    CALL(void, SetPeerCheckState, (PeerHandle peer, PeerCheckState state), (peer, state))                      \
+    CALL(void, SetPeerMaxLength, (PeerHandle peer, int maxLength), (peer, maxLength))                          \
+    CALL(void, SelectAllPeerText, (PeerHandle peer), (peer))                                                   \
+    CALL(void, TypePeerChar, (PeerHandle peer, char key), (peer, key))                                         \
+    CALL(void, PressPeerKey, (PeerHandle peer, uint16_t key, unsigned shift), (peer, key, shift))              \
+    CALL(void, FocusPeer, (WindowHandle window, PeerHandle peer), (window, peer))
+
 namespace platform::gtk {
 
 // Changes with every change of the tables below: a module of another build
@@ -59,23 +81,9 @@ struct TModule {
     // The error box, modal; a quit signal on quitSignals (-1: none) closes it.
     void (*ShowMessageBox)(const std::string& text, const std::string& caption, int quitSignals);
 
-    // The native dialog controls, as Platform.h describes them.
-    PeerHandle (*CreatePeer)(WindowHandle window, PeerHandle parent, PeerKind kind, const TRect& bounds);
-    void (*DestroyPeer)(PeerHandle peer);
-    void (*SetPeerBounds)(PeerHandle peer, const TRect& bounds);
-    void (*SetPeerVisible)(PeerHandle peer, bool visible);
-    void (*SetPeerEnabled)(PeerHandle peer, bool enabled);
-    void (*SetPeerText)(PeerHandle peer, const std::string& text);
-    std::string (*PeerText)(PeerHandle peer);
-    void (*SetPeerFont)(PeerHandle peer, const PeerFont& font);
-    void (*SetPeerAlignment)(PeerHandle peer, PeerAlignment alignment);
-    void (*SetPeerWordWrap)(PeerHandle peer, bool wrap);
-    void (*SetPeerCheckState)(PeerHandle peer, PeerCheckState state);
-    void (*SetPeerMaxLength)(PeerHandle peer, int maxLength);
-    void (*SelectAllPeerText)(PeerHandle peer);
-    void (*TypePeerChar)(PeerHandle peer, char key);
-    void (*PressPeerKey)(PeerHandle peer, uint16_t key, unsigned shift);
-    void (*FocusPeer)(WindowHandle window, PeerHandle peer);
+#define WINTREL_GTK_TABLE_ENTRY(result, name, parameters, arguments) result(*name) parameters;
+    WINTREL_GTK_PEER_CALLS(WINTREL_GTK_TABLE_ENTRY)
+#undef WINTREL_GTK_TABLE_ENTRY
 };
 
 // The module's one exported symbol, named kModuleEntry.

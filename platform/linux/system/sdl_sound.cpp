@@ -14,6 +14,7 @@
 
 #include "platform/Platform.h"
 
+namespace platform {
 namespace {
 
 using std::chrono::microseconds;
@@ -96,28 +97,28 @@ bool StartAudio() {
 
 }  // namespace
 
-SdlSound::SdlSound() : FAudioReady(StartAudio()) {}
+TSdlSound::TSdlSound() : FAudioReady(StartAudio()) {}
 
-SdlSound::~SdlSound() {
+TSdlSound::~TSdlSound() {
     Close();
     if (FAudioReady) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
-    if ((flags & platform::kSoundNoStop) && image != nullptr && Playing()) return false;
+bool TSdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
+    if ((flags & kSoundNoStop) && image != nullptr && Playing()) return false;
     Stop();
     if (image == nullptr || !FAudioReady) return false;
     const auto wave = wave::ReadPlayableWave({image, size});
     if (!wave || !OpenFor(*wave)) return false;
 
-    const bool async = flags & platform::kSoundAsync;
+    const bool async = flags & kSoundAsync;
     const auto started = steady_clock::now();
     {
         const std::lock_guard lock(FLock);
         FFrames = wave->Frames;
         FPosition = 0;
         // Looping needs an asynchronous play, or the call would never return.
-        FLoop = async && (flags & platform::kSoundLoop);
+        FLoop = async && (flags & kSoundLoop);
         FEndReached = false;
     }
     // A new device starts paused; between sounds the callback plays silence.
@@ -129,11 +130,11 @@ bool SdlSound::Play(const uint8_t* image, size_t size, unsigned flags) {
     return true;
 }
 
-void SdlSound::Prepare(const wave::PlayableWave& wave) {
+void TSdlSound::Prepare(const wave::PlayableWave& wave) {
     if (FAudioReady) OpenFor(wave);
 }
 
-bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
+bool TSdlSound::OpenFor(const wave::PlayableWave& wave) {
     if (FDevice != 0 && FDeviceType == wave.Type && FDeviceChannels == wave.Channels &&
         FDeviceRate == wave.FramesPerSecond)
         return true;
@@ -143,7 +144,7 @@ bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
     wanted.format = SdlFormat(wave.Type);
     wanted.channels = static_cast<Uint8>(wave.Channels);
     wanted.samples = BufferFrames(wave.FramesPerSecond);
-    wanted.callback = &SdlSound::Feed;
+    wanted.callback = &TSdlSound::Feed;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // In the wave's own format: SDL converts on the way when the device wants another.
@@ -157,7 +158,7 @@ bool SdlSound::OpenFor(const wave::PlayableWave& wave) {
     return true;
 }
 
-void SdlSound::WaitForEnd(steady_clock::time_point started, microseconds duration) {
+void TSdlSound::WaitForEnd(steady_clock::time_point started, microseconds duration) {
     {
         std::unique_lock lock(FLock);
         // A device that stops asking for samples must not hold the caller forever.
@@ -167,26 +168,26 @@ void SdlSound::WaitForEnd(steady_clock::time_point started, microseconds duratio
     std::this_thread::sleep_until(std::max(steady_clock::now() + FDeviceBuffer, started + duration));
 }
 
-bool SdlSound::Playing() {
+bool TSdlSound::Playing() {
     const std::lock_guard lock(FLock);
     return !FFrames.empty() && !FEndReached;
 }
 
-void SdlSound::Stop() {
+void TSdlSound::Stop() {
     // The device's thread reads the frames only while it holds the lock.
     const std::lock_guard lock(FLock);
     FFrames = {};
 }
 
-void SdlSound::Close() {
+void TSdlSound::Close() {
     if (FDevice == 0) return;
     Sdl()->CloseAudioDevice(FDevice);
     FDevice = 0;
 }
 
-void SdlSound::Feed(void* self, uint8_t* stream, int length) noexcept {
+void TSdlSound::Feed(void* self, uint8_t* stream, int length) noexcept {
     const std::span<uint8_t> out(stream, static_cast<size_t>(length));
-    auto& sound = *static_cast<SdlSound*>(self);
+    auto& sound = *static_cast<TSdlSound*>(self);
     try {
         sound.FeedFrames(out);
     } catch (...) {
@@ -194,7 +195,7 @@ void SdlSound::Feed(void* self, uint8_t* stream, int length) noexcept {
     }
 }
 
-void SdlSound::FeedFrames(std::span<uint8_t> out) {
+void TSdlSound::FeedFrames(std::span<uint8_t> out) {
     const std::lock_guard lock(FLock);
     size_t filled = 0;
     // A loop wraps inside one buffer, so the seam costs no gap.
@@ -210,3 +211,5 @@ void SdlSound::FeedFrames(std::span<uint8_t> out) {
     std::memset(out.data() + filled, FSilence, out.size() - filled);
     if (FEndReached) FEnded.notify_all();
 }
+
+}  // namespace platform

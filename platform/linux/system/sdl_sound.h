@@ -12,13 +12,15 @@
 
 #include "base/wave_image.h"
 
-class SdlSound {
+namespace platform {
+
+class TSdlSound {
 public:
     // Starts SDL's audio; without a working driver every play is silent.
-    SdlSound();
-    ~SdlSound();
-    SdlSound(const SdlSound&) = delete;
-    SdlSound& operator=(const SdlSound&) = delete;
+    TSdlSound();
+    ~TSdlSound();
+    TSdlSound(const TSdlSound&) = delete;
+    TSdlSound& operator=(const TSdlSound&) = delete;
 
     // Takes the platform's sound flags. A new sound replaces the one playing;
     // a null image only stops. False when nothing plays: no device, bytes that
@@ -56,3 +58,5 @@ private:
     bool FEndReached = false;
     uint8_t FSilence = 0;
 };
+
+}  // namespace platform

@@ -83,7 +83,7 @@ private:
             FOpenable.wait(lock, [this] { return FMayOpen.load(); });
         }
         if (shared) WaitForSoundLock();
-        auto* sound = new SdlSound;
+        auto* sound = new TSdlSound;
         sound->Prepare(wave);
         const std::lock_guard lock(FLock);
         // The image is read only while the play is still asked for.
@@ -100,7 +100,7 @@ private:
     bool FOpening = false;
     bool FShared = false;
     std::optional<TRequest> FPending;  // asked for while the device opens
-    SdlSound* FSound = nullptr;        // once the device is open
+    TSdlSound* FSound = nullptr;        // once the device is open
 };
 
 TSoundCalls& Calls() {

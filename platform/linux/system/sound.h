@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// The sound device waits for the first frame: opening it loads and starts
-// much, and the scene comes first. Called with every present.
+// The sound device opens only once this is called: the first frame's present
+// calls it (core/surfaces.cpp). Until then an asynchronous play waits.
 void LetSoundDeviceOpen();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "base/monitors.h"
 #include "platform/linux/core/events.h"
+#include "platform/linux/core/key_input.h"
 #include "platform/linux/core/keysyms.h"
 #include "platform/linux/system/process.h"
 #include "platform/linux/wayland/wayland_window.h"
@@ -21,9 +22,6 @@ constexpr uint32_t kMiddleButton = 0x112;
 
 // A frame at 60 Hz.
 constexpr int kFrameMs = 16;
-
-// X's modifier state, in which ClassicChar reads the Control key.
-constexpr unsigned kXControlMask = 1u << 2;
 
 MouseButton ButtonOf(uint32_t button) {
     if (button == kRightButton) return MouseButton::Right;
@@ -93,7 +91,8 @@ WindowHandle TWaylandBackEnd::CreateWindow(const TRect& bounds, const std::strin
     if (on == outputs.end()) on = outputs.begin();
     const WindowHandle handle = Windows().NewHandle();
     const TPoint size{bounds.Right - bounds.Left, bounds.Bottom - bounds.Top};
-    Windows().Add(handle, std::make_unique<TWaylandWindow>(*this, handle, *on, size, layer));
+    TWindowHost& host = *this;
+    Windows().Add(handle, std::make_unique<TWaylandWindow>(host, handle, *on, size, layer));
     return handle;
 }
 
@@ -111,17 +110,16 @@ int TWaylandBackEnd::ReadDelayMs() const { return kFrameMs; }
 void TWaylandBackEnd::ReadEvents(short revents) { FConnection->EndWait(revents); }
 
 std::unique_ptr<TLayerSurface> TWaylandBackEnd::Show(WindowHandle window, uint32_t outputId,
-                                                     const TLayerOptions& options, bool primary) {
+                                                     const TLayerOptions& options) {
     std::unique_ptr<TLayerSurface> surface = FConnection->CreateLayerSurface(outputId, options);
     FWindows[surface.get()] = window;
-    if (primary) FPrimary = window;
     return surface;
 }
 
 void TWaylandBackEnd::Forget(const TLayerSurface& surface) {
     const auto known = FWindows.find(&surface);
     if (known == FWindows.end()) return;
-    if (known->second == FPrimary) FPrimary = 0;
+    if (known->second == FPointerWindow) FPointerWindow = 0;
     FWindows.erase(known);
 }
 
@@ -131,52 +129,37 @@ TWaylandWindow* TWaylandBackEnd::WindowOf(const TLayerSurface& surface) const {
     return known != FWindows.end() ? static_cast<TWaylandWindow*>(Windows().Find(known->second)) : nullptr;
 }
 
-TWaylandWindow* TWaylandBackEnd::Primary() const {
-    return FPrimary != 0 ? static_cast<TWaylandWindow*>(Windows().Find(FPrimary)) : nullptr;
-}
-
-void TWaylandBackEnd::PostToPrimary(EventKind kind, Event event) {
-    if (FPrimary != 0) Post(kind, FPrimary, event);
-}
-
-// From the surface's output through the compositor's global space to the
-// primary's output, and there in its pixels.
+// The surface's coordinates are the output's logical pixels; the window's are real ones.
 void TWaylandBackEnd::PointerAt(const TLayerSurface& surface, double x, double y) {
     const TWaylandWindow* over = WindowOf(surface);
-    const TWaylandWindow* primary = Primary();
-    if (over == nullptr || primary == nullptr) return;
-    const TRect& from = over->Output().Logical;
-    const TRect& to = primary->Output().Logical;
-    const double scale = primary->Scale();
-    FPointer = {static_cast<int32_t>(std::lround((from.Left - to.Left + x) * scale)),
-                static_cast<int32_t>(std::lround((from.Top - to.Top + y) * scale))};
-    Event move;
-    move.X = FPointer.X;
-    move.Y = FPointer.Y;
-    PostToPrimary(EventKind::MouseMove, move);
+    if (over == nullptr) return;
+    FPointerWindow = FWindows.at(&surface);
+    const double scale = over->Scale();
+    FPointer = {static_cast<int32_t>(std::lround(x * scale)), static_cast<int32_t>(std::lround(y * scale))};
+    PostPointer(EventKind::MouseMove);
+}
+
+void TWaylandBackEnd::PostPointer(EventKind kind, Event event) {
+    if (FPointerWindow == 0) return;
+    event.X = FPointer.X;
+    event.Y = FPointer.Y;
+    Post(kind, FPointerWindow, event);
 }
 
 void TWaylandBackEnd::PointerButton(TLayerSurface&, uint32_t button, bool pressed) {
     Event event;
     event.Button = ButtonOf(button);
-    event.X = FPointer.X;
-    event.Y = FPointer.Y;
-    PostToPrimary(pressed ? EventKind::MouseDown : EventKind::MouseUp, event);
+    PostPointer(pressed ? EventKind::MouseDown : EventKind::MouseUp, event);
 }
 
-void TWaylandBackEnd::PointerAxis(TLayerSurface&, uint32_t, double) { PostToPrimary(EventKind::MouseWheel); }
+void TWaylandBackEnd::PointerAxis(TLayerSurface&, uint32_t, double) { PostPointer(EventKind::MouseWheel); }
 
-void TWaylandBackEnd::Key(TLayerSurface&, const TKey& key) {
-    if (!key.Pressed) return;
-    Event down;
-    down.Key = VirtualKeyOfKeysym(key.Keysym);
-    down.Modifiers = ModifierBits(key.Shift, key.Alt, key.Control);
-    PostToPrimary(EventKind::KeyDown, down);
-    if (const char typed = ClassicChar(key.Keysym, key.Control ? kXControlMask : 0, key.Character); typed != 0) {
-        Event character;
-        character.Char = typed;
-        PostToPrimary(EventKind::Char, character);
-    }
+void TWaylandBackEnd::Key(TLayerSurface& surface, const TKey& key) {
+    const auto known = FWindows.find(&surface);
+    if (!key.Pressed || known == FWindows.end()) return;
+    const unsigned state =
+        (key.Shift ? kShiftMask : 0) | (key.Control ? kControlMask : 0) | (key.Alt ? kAltMask : 0);
+    PostKeyPress(known->second, key.Keysym, state, key.Character);
 }
 
 void TWaylandBackEnd::SurfaceConfigured(TLayerSurface& surface, bool first) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The Wayland display back end (display_back_end.h): the full-screen saver's
-// windows as overlay layer surfaces, one per output (wayland_window.h). All
-// input goes to the primary window, the one shown active, in its own pixels:
-// the pointer's place is carried through the outputs' logical places.
+// The Wayland display back end (core/display_back_end.h): the full-screen
+// saver's windows as overlay layer surfaces, one per output
+// (wayland_window.h). Input goes to the window whose surface it came on, in
+// that window's pixels, as on X11; the framework hands a secondary's on to
+// the primary through the windows' places and scales (WindowScale).
 
 #include <memory>
 #include <optional>
@@ -12,12 +13,11 @@
 
 #include "platform/linux/core/display_back_end.h"
 #include "platform/linux/wayland/wayland_connection.h"
+#include "platform/linux/wayland/wayland_window.h"
 
 namespace platform::wayland {
 
-class TWaylandWindow;
-
-class TWaylandBackEnd final : public TDisplayBackEnd, private TListener {
+class TWaylandBackEnd final : public TDisplayBackEnd, private TWindowHost, private TListener {
 public:
     // Null when no compositor answers or it offers no layer shell; when
     // required, raises EDisplayUnavailable saying so instead.
@@ -40,19 +40,16 @@ public:
     int ReadDelayMs() const override;
     void ReadEvents(short revents) override;
 
-    // The window's surface on its output; its events come to the window from
-    // now on. The primary's takes everyone's input.
-    std::unique_ptr<TLayerSurface> Show(WindowHandle window, uint32_t outputId, const TLayerOptions& options,
-                                        bool primary);
-    void Forget(const TLayerSurface& surface);
-
 private:
     TWaylandBackEnd() = default;
 
+    std::unique_ptr<TLayerSurface> Show(WindowHandle window, uint32_t outputId,
+                                        const TLayerOptions& options) override;
+    void Forget(const TLayerSurface& surface) override;
+
     TWaylandWindow* WindowOf(const TLayerSurface& surface) const;
-    TWaylandWindow* Primary() const;
-    void PostToPrimary(EventKind kind, Event event = {});
     void PointerAt(const TLayerSurface& surface, double x, double y);
+    void PostPointer(EventKind kind, Event event = {});
     void OutputsChanged();
 
     void OutputAdded(const TOutputInfo&) override { OutputsChanged(); }
@@ -68,8 +65,8 @@ private:
 
     std::unique_ptr<TConnection> FConnection;
     std::unordered_map<const TLayerSurface*, WindowHandle> FWindows;
-    WindowHandle FPrimary = 0;
-    TPoint FPointer;  // the last place, in the primary's pixels
+    WindowHandle FPointerWindow = 0;  // the one the pointer is over; 0 for none
+    TPoint FPointer;                  // the last place, in that window's pixels
 };
 
 }  // namespace platform::wayland

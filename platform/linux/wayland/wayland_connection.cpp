@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "fractional-scale-v1-client-protocol.h"
+#include "platform/linux/core/display_choice.h"
 #include "platform/linux/wayland/wayland_output.h"
 #include "platform/linux/wayland/wayland_seat.h"
 #include "viewporter-client-protocol.h"
@@ -32,15 +33,10 @@ Proxy* Bind(wl_registry* registry, uint32_t id, const wl_interface& interface, u
     return static_cast<Proxy*>(wl_registry_bind(registry, id, &interface, std::min(offered, ours)));
 }
 
-std::string DisplayName() {
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    return name != nullptr && *name != '\0' ? name : "wayland-0";
-}
-
 // passed: WAYLAND_SOCKET as it was before libwayland took it away; error: errno.
 std::string ConnectFailureText(const std::optional<std::string>& passed, int error) {
     if (passed) return "cannot use the Wayland connection passed in WAYLAND_SOCKET (" + *passed + ")";
-    return "cannot connect to Wayland display " + DisplayName() + ": " + std::strerror(error);
+    return "cannot connect to Wayland display " + WaylandDisplayName() + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ std::unique_ptr<TConnection> TConnection::Connect(TListener& listener) {
 }
 
 TConnection::TConnection(wl_display* display, TListener& listener, bool passed)
-    : FDisplay(display), FPassed(passed), FName(DisplayName()), FSink(listener) {
+    : FDisplay(display), FPassed(passed), FName(WaylandDisplayName()), FSink(listener) {
     FGlobals.Display = FDisplay;
     FGlobals.Releases = wl_display_create_queue(FDisplay);
     FRegistry = wl_display_get_registry(FDisplay);

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/linux/core/events.h"
-#include "platform/linux/wayland/wayland_back_end.h"
 #include "platform/linux/wayland/wayland_layer_surface.h"
 
 namespace platform::wayland {
 
-TWaylandWindow::TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size,
+TWaylandWindow::TWaylandWindow(TWindowHost& host, WindowHandle handle, const TOutputInfo& output, TPoint size,
                                WindowLayer layer)
-    : FBackEnd(backEnd), FHandle(handle), FOutput(output), FLayer(layer) {
+    : FHost(host), FHandle(handle), FOutput(output), FLayer(layer) {
     Resize(size);
 }
 
@@ -24,7 +23,7 @@ void TWaylandWindow::SetBounds(const TRect& bounds) {
 void TWaylandWindow::SetVisible(bool visible) {
     if (visible) return Show(true);
     if (FSurface == nullptr) return;
-    FBackEnd.Forget(*FSurface);
+    FHost.Forget(*FSurface);
     FSurface.reset();
 }
 
@@ -38,7 +37,7 @@ void TWaylandWindow::Show(bool primary) {
         options.Layer = TLayer::Background;
         options.TakesInput = false;
     }
-    FSurface = FBackEnd.Show(FHandle, FOutput.Id, options, primary);
+    FSurface = FHost.Show(FHandle, FOutput.Id, options);
 }
 
 TSurface TWaylandWindow::Surface() { return FSurface != nullptr ? FSurface->Pixels() : TSurface{}; }

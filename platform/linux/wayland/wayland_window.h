@@ -17,12 +17,25 @@
 namespace platform::wayland {
 
 class TLayerSurface;
-class TWaylandBackEnd;
+struct TLayerOptions;
+
+// The back end, as its windows see it: it gives a shown window its surface
+// and routes the surface's events to it.
+class TWindowHost {
+public:
+    // The window's surface on its output; its events come to the window from now on.
+    virtual std::unique_ptr<TLayerSurface> Show(WindowHandle window, uint32_t outputId,
+                                                const TLayerOptions& options) = 0;
+    virtual void Forget(const TLayerSurface& surface) = 0;
+
+protected:
+    ~TWindowHost() = default;
+};
 
 class TWaylandWindow final : public TWindow {
 public:
     // A background window lies under the others and takes no input.
-    TWaylandWindow(TWaylandBackEnd& backEnd, WindowHandle handle, const TOutputInfo& output, TPoint size,
+    TWaylandWindow(TWindowHost& host, WindowHandle handle, const TOutputInfo& output, TPoint size,
                    WindowLayer layer);
     ~TWaylandWindow() override;
 
@@ -38,8 +51,9 @@ public:
 
     const TOutputInfo& Output() const { return FOutput; }
     bool IsBackground() const { return FLayer == WindowLayer::Background; }
-    // The client area's pixels per surface coordinate.
-    double Scale() const;
+    // The client area's pixels per surface coordinate, which is the output's
+    // logical pixel, as its bounds are.
+    double Scale() const override;
     // The surface has its first size or a new one: the window takes it and
     // is painted anew. The primary is active from its first one, unless it is
     // a background, which is never active.
@@ -49,7 +63,7 @@ private:
     void Show(bool primary);
     void Resize(TPoint size);
 
-    TWaylandBackEnd& FBackEnd;
+    TWindowHost& FHost;
     const WindowHandle FHandle;
     const TOutputInfo FOutput;
     const WindowLayer FLayer;

@@ -9,34 +9,13 @@
 #include "platform/linux/x11/x11_display.h"
 #include "platform/linux/x11/x11_foreign_window.h"
 #include "platform/linux/x11/x11_monitors.h"
+#include "platform/linux/x11/own_window.h"
 #include "platform/linux/x11/x11_window.h"
 
 // Xlib last: its macros (None) would clash with the names above.
 #include <X11/Xlib.h>
 
-namespace platform {
-namespace x11 {
-
-TX11Window::~TX11Window() {
-    if (FKnownAs != 0) X11BackEnd().RemoveWindow(FKnownAs);
-}
-
-void TX11Window::KnownAs(unsigned long xwindow) {
-    FKnownAs = xwindow;
-    X11BackEnd().AddWindow(xwindow, FHandle);
-}
-
-void TX11Window::Exposed(int x, int y, int width, int height) {
-    EventQueue().Invalidate(FHandle, {x, y, x + width, y + height});
-}
-
-void TX11Window::Resized(int width, int height) {
-    Event resize;
-    resize.SizeType = 0;
-    resize.Width = width;
-    resize.Height = height;
-    Post(EventKind::Resize, FHandle, resize);
-}
+namespace platform::x11 {
 
 TPoint TX11BackEnd::ScreenSize() {
     const TRect primary = Monitors().front().Bounds;
@@ -65,10 +44,7 @@ WindowHandle TX11BackEnd::CreateWindow(const TRect& bounds, const std::string& c
 // The flush may read what the server sent, and a reply read on the way may
 // have brought events along: those wait in Xlib's queue, not on the connection.
 bool TX11BackEnd::Flush() {
-    if (FPutsPending) {
-        FPutsPending = false;
-        XFlush(XConnection());
-    }
+    FlushIfAsked();
     return TranslateQueued();
 }
 
@@ -85,13 +61,8 @@ void TX11BackEnd::ReadEvents(short revents) {
     TranslateQueued();
 }
 
-void TX11BackEnd::AddWindow(unsigned long xwindow, WindowHandle handle) { FHandles[xwindow] = handle; }
-
-void TX11BackEnd::RemoveWindow(unsigned long xwindow) { FHandles.erase(xwindow); }
-
 void TX11BackEnd::NotifyMonitorsChanged() {
-    for (const auto& [xwindow, handle] : FHandles)
-        if (TWindow* window = Windows().Find(handle)) static_cast<TX11Window*>(window)->MonitorsChanged();
+    for (TX11Window* window : KnownX11Windows()) window->MonitorsChanged();
 }
 
 bool TX11BackEnd::TranslateQueued() {
@@ -106,20 +77,15 @@ bool TX11BackEnd::TranslateQueued() {
             NotifyMonitorsChanged();
             continue;
         }
-        const auto known = FHandles.find(event.xany.window);
-        if (known == FHandles.end()) continue;
-        // Only X11 windows are known by an X id.
-        if (TWindow* window = Windows().Find(known->second)) static_cast<TX11Window*>(window)->Translate(event);
+        if (TX11Window* window = X11WindowKnownAs(event.xany.window)) window->Translate(event);
     }
     return translated;
 }
 
-// Never destroyed, as the windows it knows are not (window_registry.h).
+// Never destroyed, as the windows it knows are not (core/window_registry.h).
 TX11BackEnd& X11BackEnd() {
     static auto* backEnd = new TX11BackEnd;
     return *backEnd;
 }
 
-}  // namespace x11
-
-}  // namespace platform
+}  // namespace platform::x11

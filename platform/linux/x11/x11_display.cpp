@@ -3,14 +3,15 @@
 
 // Before Xlib, whose macros (None) would clash with our names.
 #include "platform/Platform.h"
+#include "platform/linux/core/display_choice.h"
 #include "platform/linux/system/process.h"
 #include "platform/linux/x11/x11_display.h"
 
 #include <X11/Xlib.h>
 
-#include <cstdlib>
+#include <string>
 
-namespace platform {
+namespace platform::x11 {
 namespace {
 
 struct TConnectionState {
@@ -19,6 +20,7 @@ struct TConnectionState {
     XErrorHandler OtherHandler = nullptr;
     XIOErrorHandler OtherIOHandler = nullptr;
     int Refusal = Success;
+    bool FlushAsked = false;
     void (*GoneHandler)(unsigned long window) = nullptr;
 };
 
@@ -63,12 +65,6 @@ int NoteLostConnection(Display* display) {
 
 }  // namespace
 
-std::string DisplayFailureText() {
-    const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0') return "cannot open display: DISPLAY is not set";
-    return std::string("cannot open display ") + name;
-}
-
 _XDisplay* XConnection() {
     TConnectionState& state = State();
     if (!state.Opened) {
@@ -89,13 +85,21 @@ _XDisplay* XConnection() {
 
 _XDisplay& RequireDisplay() {
     Display* display = XConnection();
-    if (display == nullptr) throw EDisplayUnavailable(DisplayFailureText());
+    if (display == nullptr) throw EDisplayUnavailable(DisplayFailureText(false));
     return *display;
 }
 
 int XConnectionDescriptor() {
     const Display* display = State().Connection;
     return display != nullptr ? ConnectionNumber(display) : -1;
+}
+
+void FlushBeforeWait() { State().FlushAsked = true; }
+
+void FlushIfAsked() {
+    if (!State().FlushAsked) return;
+    State().FlushAsked = false;
+    XFlush(State().Connection);
 }
 
 // GDK, once it starts, puts its own handler first, which drops our errors
@@ -118,11 +122,15 @@ bool ForeignWindowExists(NativeWindowId window) {
     return QueryWindow(window, attributes, x, y);
 }
 
+}  // namespace platform::x11
+
+namespace platform {
+
 std::optional<TRect> ForeignWindowRect(NativeWindowId window) {
-    RequireDisplay();
+    x11::RequireDisplay();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
-    if (!QueryWindow(window, attributes, x, y)) return std::nullopt;
+    if (!x11::QueryWindow(window, attributes, x, y)) return std::nullopt;
     return TRect{x - attributes.border_width, y - attributes.border_width,
                  x + attributes.width + attributes.border_width, y + attributes.height + attributes.border_width};
 }

@@ -5,17 +5,11 @@
 // here: its macros (None, Status) would clash with the names of whoever
 // includes this.
 
-#include <string>
-
 #include "platform/Platform.h"
 
 struct _XDisplay;
 
-namespace platform {
-
-// What a display that does not open is reported as: "cannot open display :0",
-// or that DISPLAY is not set.
-std::string DisplayFailureText();
+namespace platform::x11 {
 
 // The connection, opened at the first call; null when the display does not
 // open. Errors the server reports about our requests end nothing: a window
@@ -27,6 +21,12 @@ _XDisplay& RequireDisplay();
 
 // The connection's descriptor, or -1 while it is not open (nothing opens it).
 int XConnectionDescriptor();
+
+// What waits in Xlib's buffer goes to the server before the event loop's
+// next wait, in one flush for every put of the turn.
+void FlushBeforeWait();
+// Flushes when anything asked for it since the last time.
+void FlushIfAsked();
 
 // Notes the server's refusals of the requests that follow, until
 // RequestsSucceeded waits for its answer and says whether there were none.
@@ -41,4 +41,4 @@ void OnWindowGone(void (*handler)(unsigned long window));
 // Whether an X11 window id names a window on the display now.
 bool ForeignWindowExists(NativeWindowId window);
 
-}  // namespace platform
+}  // namespace platform::x11

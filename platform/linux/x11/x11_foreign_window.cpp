@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/linux/core/events.h"
-#include "platform/linux/x11/x11_back_end.h"
+#include "platform/linux/x11/x11_window.h"
 #include "platform/linux/x11/x11_display.h"
 // Xlib last: its macros (None) would clash with the names above.
 #include "platform/linux/x11/x11_image.h"
@@ -128,13 +128,13 @@ namespace platform {
 
 // Selected before its size is read, so that no later change goes unseen.
 std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
-    Display& display = RequireDisplay();
+    Display& display = x11::RequireDisplay();
     const Window target = window != 0 ? static_cast<Window>(window) : DefaultRootWindow(&display);
-    WatchRequests();
+    x11::WatchRequests();
     XSelectInput(&display, target, StructureNotifyMask | ExposureMask);
     XWindowAttributes attributes{};
     const bool there = XGetWindowAttributes(&display, target, &attributes) != 0;
-    if (!RequestsSucceeded() || !there) return std::nullopt;
+    if (!x11::RequestsSucceeded() || !there) return std::nullopt;
     if (!x11::TakesOurPixels(display, attributes)) {
         char text[64];
         std::snprintf(text, sizeof text, "window 0x%lx shows no 24-bit colour", target);

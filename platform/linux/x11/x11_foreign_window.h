@@ -1,7 +1,7 @@
 #pragma once
 
 // Another program's window that we draw into (DrawIntoForeignWindow): of the
-// X11 kind (x11_back_end.h), but its owner alone moves, sizes, maps and
+// X11 kind (x11_window.h), but its owner alone moves, sizes, maps and
 // destroys it.
 
 #include "platform/Platform.h"

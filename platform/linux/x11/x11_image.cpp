@@ -12,7 +12,7 @@
 #include <bit>
 #include <new>
 
-namespace platform {
+namespace platform::x11 {
 namespace {
 
 // A server that refused one segment (a remote display that names the
@@ -141,4 +141,4 @@ void TX11Image::Put(Drawable target, const TRect& area) {
                   std::min(strip, height - top));
 }
 
-}  // namespace platform
+}  // namespace platform::x11

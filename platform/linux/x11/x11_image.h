@@ -14,7 +14,7 @@
 #include "base/surface.h"
 #include "base/types.h"
 
-namespace platform {
+namespace platform::x11 {
 
 class TX11Image {
 public:
@@ -45,4 +45,4 @@ private:
     std::vector<uint32_t> FPlainPixels;
 };
 
-}  // namespace platform
+}  // namespace platform::x11
