@@ -6,13 +6,14 @@
 
 #include "framework/definition_reader.h"
 #include "framework/definition_writer.h"
+#include "tests/framework/nesting_component.h"
 
 namespace {
 
 // Takes any nested objects, so that the reader's object handling runs too.
-class TFuzzComponent : public TComponent {
+class TFuzzComponent : public TNestingComponent {
 public:
-    explicit TFuzzComponent(TComponent* owner) : TComponent(owner) {}
+    explicit TFuzzComponent(TComponent* owner) : TNestingComponent(owner) {}
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info =
             TClassBuilder<TFuzzComponent>("TFuzzComponent", &TComponent::StaticClassInfo())
@@ -23,14 +24,6 @@ public:
         return info;
     }
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
-    void SetParentComponent(TComponent* parent) override { FParent = parent; }
-    TComponent* GetParentComponent() const override { return FParent; }
-    std::vector<TComponent*> GetChildren(const TComponent* root) const override {
-        std::vector<TComponent*> children;
-        for (int i = 0; i < root->ComponentCount(); ++i)
-            if (root->Components(i)->GetParentComponent() == this) children.push_back(root->Components(i));
-        return children;
-    }
 
     int Count() const { return FCount; }
     void SetCount(int count) { FCount = count; }
@@ -38,7 +31,6 @@ public:
     void SetCaption(const std::string& caption) { FCaption = caption; }
 
 private:
-    TComponent* FParent = nullptr;
     int FCount = 0;
     std::string FCaption;
 };

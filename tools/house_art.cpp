@@ -26,27 +26,17 @@ void PaintWindow(Painter& p, const House& h, Box w, bool lit) {
     cairo_t* cr = p.cr();
     if (lit) {
         // Light spilling onto the plaster around the window.
-        cairo_pattern_t* halo = cairo_pattern_create_radial(w.left + w.width / 2, w.top + w.height / 2, 0,
-                                                            w.left + w.width / 2, w.top + w.height / 2,
-                                                            std::max(w.width, w.height) * 1.3);
-        AddStop(halo, 0, Hazed(0xFFB45A, h.haze), 0.45 * (1 - h.haze));
-        AddStop(halo, 1, 0xFFB45A, 0);
-        cairo_set_source(cr, halo);
-        cairo_paint(cr);
-        cairo_pattern_destroy(halo);
+        p.Paint(RadialGradient(w.left + w.width / 2, w.top + w.height / 2, 0, w.left + w.width / 2,
+                               w.top + w.height / 2, std::max(w.width, w.height) * 1.3,
+                               {{0, Hazed(0xFFB45A, h.haze), 0.45 * (1 - h.haze)}, {1, 0xFFB45A, 0}}));
     }
     cairo_rectangle(cr, w.left - 1.5, w.top - 1.5, w.width + 3, w.height + 3);
     p.Fill(Hazed(kBeam, h.haze));
     cairo_rectangle(cr, w.left, w.top, w.width, w.height);
     if (lit) {
-        cairo_pattern_t* glass = cairo_pattern_create_radial(w.left + w.width / 2, w.top + w.height * 0.6, 0,
-                                                             w.left + w.width / 2, w.top + w.height * 0.6,
-                                                             std::max(w.width, w.height) * 0.75);
-        AddStop(glass, 0, Hazed(kLampInner, h.haze * 0.5));
-        AddStop(glass, 1, Hazed(kLampOuter, h.haze * 0.5));
-        cairo_set_source(cr, glass);
-        cairo_fill(cr);
-        cairo_pattern_destroy(glass);
+        p.Fill(RadialGradient(w.left + w.width / 2, w.top + w.height * 0.6, 0, w.left + w.width / 2,
+                              w.top + w.height * 0.6, std::max(w.width, w.height) * 0.75,
+                              {{0, Hazed(kLampInner, h.haze * 0.5)}, {1, Hazed(kLampOuter, h.haze * 0.5)}}));
     } else {
         p.Fill(Hazed(kGlassDark, h.haze));
     }
@@ -117,14 +107,18 @@ void PaintFramedWall(Painter& p, const House& h, Box wall, Prng& rng, bool with_
 }
 
 void FillPlaster(Painter& p, const House& h, double top) {
-    cairo_t* cr = p.cr();
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, top, 0, h.ground);
     // The walls face away from the afterglow: cool, with the dusk deepening below.
-    AddStop(shade, 0, Hazed(Mix(h.plaster, 0x6A6A90, 0.16), h.haze));
-    AddStop(shade, 1, Hazed(Mix(h.plaster, 0x5A5A86, 0.42), h.haze));
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(0, top, 0, h.ground,
+                          {{0, Hazed(Mix(h.plaster, 0x6A6A90, 0.16), h.haze)},
+                           {1, Hazed(Mix(h.plaster, 0x5A5A86, 0.42), h.haze)}}));
+}
+
+// Snow lit from the sky at (x0,y0) and in shade at (x1,y1), its plain colour `middle` of the way.
+Gradient SnowGradient(const House& h, double x0, double y0, double x1, double y1, double middle) {
+    return LinearGradient(x0, y0, x1, y1,
+                          {{0, Hazed(kSnowLit, h.haze)},
+                           {middle, Hazed(kSnow, h.haze)},
+                           {1, Hazed(kSnowShade, h.haze)}});
 }
 
 // A thick layer of snow along a roof edge from (x0,y0) to (x1,y1), lumpy on top.
@@ -150,14 +144,7 @@ void PaintSnowBand(Painter& p, const House& h, double x0, double y0, double x1, 
     }
     cairo_line_to(cr, x1 - nx * 2, y1 - ny * 2);
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(x0 + dx / 2 + nx * thickness, y0 + dy / 2 + ny * thickness,
-                                                         x0 + dx / 2, y0 + dy / 2);
-    AddStop(shade, 0, Hazed(kSnowLit, h.haze));
-    AddStop(shade, 0.45, Hazed(kSnow, h.haze));
-    AddStop(shade, 1, Hazed(kSnowShade, h.haze));
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(SnowGradient(h, x0 + dx / 2 + nx * thickness, y0 + dy / 2 + ny * thickness, x0 + dx / 2, y0 + dy / 2, 0.45));
 }
 
 // A few short icicles hanging from an eave.
@@ -186,13 +173,8 @@ void PaintChimney(Painter& p, const House& h, double x, double base, double top,
         double rise = i * 7.0;
         double cx = x + i * i * 0.5 + rng.Between(-1.5, 1.5), cy = top - 8 - rise;
         double radius = 4 + i * 1.3;
-        cairo_pattern_t* puff = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-        AddStop(puff, 0, 0xB8B2C4, 0.16 * (1 - i / 9.0));
-        AddStop(puff, 1, 0xB8B2C4, 0);
-        cairo_set_source(cr, puff);
         cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(puff);
+        p.Fill(RadialGradient(cx, cy, 0, cx, cy, radius, {{0, 0xB8B2C4, 0.16 * (1 - i / 9.0)}, {1, 0xB8B2C4, 0}}));
     }
     // Snow cap, rounded and overhanging.
     cairo_move_to(cr, x - width / 2 - 2.5, top + 3);
@@ -284,13 +266,7 @@ void PaintEavesHouse(Painter& p, const House& h, Prng& rng) {
         x = next;
     }
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, ridge - 4, 0, snow_bottom + 4);
-    AddStop(shade, 0, Hazed(kSnowLit, h.haze));
-    AddStop(shade, 0.35, Hazed(kSnow, h.haze));
-    AddStop(shade, 1, Hazed(kSnowShade, h.haze));
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(SnowGradient(h, 0, ridge - 4, 0, snow_bottom + 4, 0.35));
     if (h.width > 80) {
         // A dormer with its own small lit window.
         double dx = h.left + h.width * 0.5, dw = 16, dy = eave - h.roof_height * 0.5;

@@ -26,14 +26,7 @@ void PaintArt(Painter& p) {
     cairo_t* cr = p.cr();
     // Round dusk sky.
     cairo_arc(cr, 16, 16, 15.5, 0, 2 * M_PI);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 1, 0, 31);
-    AddStop(sky, 0, 0x2E3856);
-    AddStop(sky, 0.45, 0x4F5B7C);
-    AddStop(sky, 0.75, 0x8A7A9A);
-    AddStop(sky, 1, 0xF0A060);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    p.Fill(LinearGradient(0, 1, 0, 31, {{0, 0x2E3856}, {0.45, 0x4F5B7C}, {0.75, 0x8A7A9A}, {1, 0xF0A060}}));
     // Snowy hill.
     cairo_save(cr);
     cairo_arc(cr, 16, 16, 15.5, 0, 2 * M_PI);

@@ -3,6 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+Gradient WithStops(cairo_pattern_t* pattern, Stops stops) {
+    for (const Stop& stop : stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, ((stop.rgb >> 16) & 0xFF) / 255.0,
+                                          ((stop.rgb >> 8) & 0xFF) / 255.0, (stop.rgb & 0xFF) / 255.0, stop.alpha);
+    }
+    return Gradient(pattern);
+}
+
+}  // namespace
+
 Surface NewSurface(int width, int height, cairo_format_t format) {
     Surface surface(cairo_image_surface_create(format, width, height));
     cairo_surface_flush(surface.get());
@@ -12,6 +24,14 @@ Surface NewSurface(int width, int height, cairo_format_t format) {
 uint32_t* PixelRow(cairo_surface_t* surface, int y) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+}
+
+Gradient LinearGradient(double x0, double y0, double x1, double y1, Stops stops) {
+    return WithStops(cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+Gradient RadialGradient(double cx0, double cy0, double r0, double cx1, double cy1, double r1, Stops stops) {
+    return WithStops(cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
 }
 
 Painter::Painter(cairo_surface_t* target, double min_line_px) : cr_(cairo_create(target)), min_line_px_(min_line_px) {
@@ -32,6 +52,21 @@ void Painter::Colour(uint32_t rgb, double alpha) {
 void Painter::Fill(uint32_t rgb, double alpha) {
     Colour(rgb, alpha);
     cairo_fill(cr_);
+}
+
+void Painter::Fill(const Gradient& gradient) {
+    cairo_set_source(cr_, gradient.get());
+    cairo_fill(cr_);
+}
+
+void Painter::FillKeep(const Gradient& gradient) {
+    cairo_set_source(cr_, gradient.get());
+    cairo_fill_preserve(cr_);
+}
+
+void Painter::Paint(const Gradient& gradient) {
+    cairo_set_source(cr_, gradient.get());
+    cairo_paint(cr_);
 }
 
 void Painter::Stroke(uint32_t rgb, double width, double alpha) {
@@ -73,9 +108,4 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
         return static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
     };
     return channel(16) | channel(8) | channel(0);
-}
-
-void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha) {
-    cairo_pattern_add_color_stop_rgba(pattern, offset, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                                      (rgb & 0xFF) / 255.0, alpha);
 }

@@ -47,13 +47,7 @@ void PaintLeg(Painter& p, const Leg& leg, uint32_t coat, uint32_t legs, uint32_t
     cairo_t* cr = p.cr();
     LimbPath(cr, leg, thigh);
     p.StrokeKeep(outline, 3.0);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(leg.top.x, leg.top.y, leg.hoof.x, leg.hoof.y);
-    AddStop(shade, 0.0, coat);
-    AddStop(shade, 0.35, coat);
-    AddStop(shade, 0.6, legs);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(leg.top.x, leg.top.y, leg.hoof.x, leg.hoof.y, {{0.0, coat}, {0.35, coat}, {0.6, legs}}));
     Point heel = Lerp(leg.fetlock, leg.hoof, 0.3);
     p.Line(heel.x, heel.y, leg.hoof.x, leg.hoof.y, outline, 3.8);
 }
@@ -103,13 +97,7 @@ void PaintFigure(Painter& p, const ReindeerLook& look) {
     p.StrokeKeep(look.outline, 2.4);
     p.Fill(look.ruff);
     BodyPath(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, -12, 0, 12);
-    AddStop(shade, 0.0, look.coat);
-    AddStop(shade, 0.5, look.coat);
-    AddStop(shade, 1.0, look.belly);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(0, -12, 0, 12, {{0.0, look.coat}, {0.5, look.coat}, {1.0, look.belly}}));
     for (auto path : {NeckPath, HeadPath}) {
         path(cr);
         p.Fill(look.coat);

@@ -59,14 +59,8 @@ void SoftBlob(Painter& p, double x, double y, double rx, double ry, uint32_t rgb
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* blob = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    AddStop(blob, 0, rgb, alpha);
-    AddStop(blob, 0.5, rgb, alpha * 0.6);
-    AddStop(blob, 1, rgb, 0);
-    cairo_set_source(cr, blob);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(blob);
+    p.Fill(RadialGradient(0, 0, 0, 0, 0, 1, {{0, rgb, alpha}, {0.5, rgb, alpha * 0.6}, {1, rgb, 0}}));
     cairo_restore(cr);
 }
 

@@ -64,13 +64,7 @@ void PaintLoad(Painter& p) {
     cairo_curve_to(cr, 62, 66, 62, 86, 56, 96);
     cairo_close_path(cr);
     p.StrokeKeep(kOutline, 2.0);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(10, 0, 60, 0);
-    AddStop(shade, 0, kSackShade);
-    AddStop(shade, 0.45, kSack);
-    AddStop(shade, 1, kSackShade);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(10, 0, 60, 0, {{0, kSackShade}, {0.45, kSack}, {1, kSackShade}}));
     cairo_move_to(cr, 24, 60);
     cairo_curve_to(cr, 28, 70, 26, 80, 22, 88);
     cairo_move_to(cr, 44, 58);
@@ -90,13 +84,7 @@ void PaintDriver(Painter& p) {
     cairo_curve_to(cr, 90, 78, 90, 90, 88, 100);
     cairo_close_path(cr);
     p.StrokeKeep(kOutline, 2.0);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(54, 0, 90, 0);
-    AddStop(shade, 0, kSuitShade);
-    AddStop(shade, 0.6, kSuitRed);
-    AddStop(shade, 1, kSuitShade);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(54, 0, 90, 0, {{0, kSuitShade}, {0.6, kSuitRed}, {1, kSuitShade}}));
     p.Line(56, 90, 89, 90, kOutline, 4.2);
     cairo_rectangle(cr, 76, 87.6, 5, 4.8);
     p.Fill(kGold);
@@ -160,13 +148,7 @@ void PaintBody(Painter& p) {
     cairo_curve_to(cr, 34, 64, 28, 65, 22, 66);
     cairo_close_path(cr);
     p.StrokeKeep(kOutline, 2.4);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 64, 0, 126);
-    AddStop(shade, 0, kSleighRed);
-    AddStop(shade, 0.55, kSleighRed);
-    AddStop(shade, 1, kSleighShade);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
+    p.Fill(LinearGradient(0, 64, 0, 126, {{0, kSleighRed}, {0.55, kSleighRed}, {1, kSleighShade}}));
     // Gold trim along the rim and a scroll on the side panel.
     cairo_move_to(cr, 20, 70);
     cairo_curve_to(cr, 28, 68, 34, 70, 37, 76);

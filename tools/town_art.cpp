@@ -50,13 +50,8 @@ void PaintHills(Painter& p, Prng& rng) {
         for (double x = -10; x <= 650; x += 5) cairo_line_to(cr, x, height(x));
         cairo_line_to(cr, 650, 480);
         cairo_close_path(cr);
-        cairo_pattern_t* shade = cairo_pattern_create_linear(0, layer.base - layer.amplitude, 0, layer.base + 40);
-        AddStop(shade, 0, layer.crest);
-        AddStop(shade, 0.3, layer.body);
-        AddStop(shade, 1, Mix(layer.body, 0x5A5A84, 0.4));
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        p.Fill(LinearGradient(0, layer.base - layer.amplitude, 0, layer.base + 40,
+                              {{0, layer.crest}, {0.3, layer.body}, {1, Mix(layer.body, 0x5A5A84, 0.4)}}));
         // Far pines along the crest, as soft dark points.
         for (double x = rng.Between(0, 30); x < 640; x += rng.Between(14, 60)) {
             double h = rng.Between(7, 13), y = height(x) + 3;
@@ -118,25 +113,15 @@ void PaintFir(Painter& p, const Fir& f, Prng& rng) {
         cairo_curve_to(cr, f.x + half * 0.5, base - (base - top) * drop, f.x - half * 0.5, base - (base - top) * drop,
                        f.x - half * 0.95, base - 1);
         cairo_close_path(cr);
-        cairo_pattern_t* shade = cairo_pattern_create_linear(0, top, 0, base);
-        AddStop(shade, 0, lit);
-        AddStop(shade, 1, snow);
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        p.Fill(LinearGradient(0, top, 0, base, {{0, lit}, {1, snow}}));
     }
 }
 
 void PaintLamp(Painter& p, double x, double ground) {
     cairo_t* cr = p.cr();
     double top = ground - 52;
-    cairo_pattern_t* halo = cairo_pattern_create_radial(x, top, 0, x, top, 34);
-    AddStop(halo, 0, 0xFFC070, 0.55);
-    AddStop(halo, 1, 0xFFC070, 0);
-    cairo_set_source(cr, halo);
     cairo_arc(cr, x, top, 34, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(halo);
+    p.Fill(RadialGradient(x, top, 0, x, top, 34, {{0, 0xFFC070, 0.55}, {1, 0xFFC070, 0}}));
     p.Line(x, ground, x, top + 6, 0x2E2A34, 3.2);
     cairo_move_to(cr, x - 5, top + 6);
     cairo_line_to(cr, x - 4, top - 5);
@@ -165,13 +150,7 @@ void PaintGround(Painter& p, Prng& rng) {
     }
     cairo_line_to(cr, 660, 480);
     cairo_close_path(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, kFrontGround - 12, 0, 480);
-    AddStop(shade, 0, 0xC6C4DC);
-    AddStop(shade, 0.5, 0xD6D6EA);
-    AddStop(shade, 1, 0xB8BEDA);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
+    p.FillKeep(LinearGradient(0, kFrontGround - 12, 0, 480, {{0, 0xC6C4DC}, {0.5, 0xD6D6EA}, {1, 0xB8BEDA}}));
     cairo_save(cr);
     cairo_clip(cr);
     // Long soft drift shadows across the foreground.
@@ -180,36 +159,21 @@ void PaintGround(Painter& p, Prng& rng) {
         cairo_save(cr);
         cairo_translate(cr, x + w / 2, y);
         cairo_scale(cr, w / 2, 5);
-        cairo_pattern_t* drift = cairo_pattern_create_radial(0, -0.6, 0, 0, 0, 1);
-        AddStop(drift, 0, 0x8E96BE, 0.45);
-        AddStop(drift, 1, 0x8E96BE, 0);
-        cairo_set_source(cr, drift);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(drift);
+        p.Fill(RadialGradient(0, -0.6, 0, 0, 0, 1, {{0, 0x8E96BE, 0.45}, {1, 0x8E96BE, 0}}));
         cairo_restore(cr);
     }
     // The houses stand against the afterglow and cast a soft blue shade forward.
     cairo_rectangle(cr, 0, kFrontGround - 14, 640, 40);
-    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, kFrontGround - 6, 0, kFrontGround + 22);
-    AddStop(shadow, 0, 0x6E76A8, 0.4);
-    AddStop(shadow, 1, 0x6E76A8, 0);
-    cairo_set_source(cr, shadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
+    p.Fill(LinearGradient(0, kFrontGround - 6, 0, kFrontGround + 22, {{0, 0x6E76A8, 0.4}, {1, 0x6E76A8, 0}}));
     for (const House& h : kFrontRow) {
         for (double at : {0.3, 0.7}) {
             double x = h.left + h.width * at, y = kFrontGround + 8;
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, h.width * 0.32, 12);
-            cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            AddStop(pool, 0, 0xFFC88A, 0.45);
-            AddStop(pool, 1, 0xFFC88A, 0);
-            cairo_set_source(cr, pool);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_fill(cr);
-            cairo_pattern_destroy(pool);
+            p.Fill(RadialGradient(0, 0, 0, 0, 0, 1, {{0, 0xFFC88A, 0.45}, {1, 0xFFC88A, 0}}));
             cairo_restore(cr);
         }
     }

@@ -9,6 +9,7 @@
 #include "framework/definition_reader.h"
 #include "framework/definition_writer.h"
 #include "platform/Platform.h"
+#include "tests/framework/nesting_component.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ private:
 };
 
 // Logs every writer call and its own life, so that order can be checked.
-class TRecorder : public TComponent {
+class TRecorder : public TNestingComponent {
 public:
-    explicit TRecorder(TComponent* owner) : TComponent(owner) {}
+    explicit TRecorder(TComponent* owner) : TNestingComponent(owner) {}
     ~TRecorder() override { gLog.push_back("~" + Name()); }
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo info = TClassBuilder<TRecorder>("TRecorder", &TComponent::StaticClassInfo())
@@ -76,14 +77,6 @@ public:
         TComponent::Loaded();
         gLog.push_back(Name() + ".Loaded" + (InState(csLoading) ? " (still loading)" : ""));
     }
-    void SetParentComponent(TComponent* parent) override { FParent = parent; }
-    TComponent* GetParentComponent() const override { return FParent; }
-    std::vector<TComponent*> GetChildren(const TComponent* root) const override {
-        std::vector<TComponent*> children;
-        for (int i = 0; i < root->ComponentCount(); ++i)
-            if (root->Components(i)->GetParentComponent() == this) children.push_back(root->Components(i));
-        return children;
-    }
 
     int Count() const { return FCount; }
     void SetCount(int count) { Log("Count", std::to_string(FCount = count)); }
@@ -107,7 +100,6 @@ public:
 private:
     void Log(const std::string& property, const std::string& value) { gLog.push_back(Name() + "." + property + "=" + value); }
 
-    TComponent* FParent = nullptr;
     int FCount = 0;
     std::string FLabel;
     bool FActive = true;
