@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 saver=$1 script=$2 folder=$3 installer=$4
 
 mkdir -p "$folder"
+rm -f "$folder"/Wintrel-*-setup.exe  # one installer, of this version
 cp "$saver" "$folder/Wintrel.scr"
 defines=(-DSCREEN_SAVER="$folder/Wintrel.scr" -DOUTFILE="$folder/$installer")
 if [ -n "${WINTREL_SIGN_PKCS12:-}" ] && [ -n "${WINTREL_SIGN_PASSWORD:-}" ]; then
@@ -16,6 +17,6 @@ if [ -n "${WINTREL_SIGN_PKCS12:-}" ] && [ -n "${WINTREL_SIGN_PASSWORD:-}" ]; the
     "$here/sign.sh" "$folder/Wintrel.scr"
     defines+=(-DSIGN="$here/sign.sh")
 else
-    echo "Not signing $installer: WINTREL_SIGN_PKCS12 and WINTREL_SIGN_PASSWORD are not set."
+    echo "Not signing the files in $folder: WINTREL_SIGN_PKCS12 and WINTREL_SIGN_PASSWORD are not set." >&2
 fi
 makensis -NOCD -V2 -WX "${defines[@]}" "$script"

@@ -10,7 +10,7 @@ fail() {
 }
 
 listing=$(7z l -slt "$installer") || fail "7-Zip cannot read $installer"
-paths=$(sed -n 's/^Path = //p' <<<"$listing")
+paths=$(sed -n '/^----------/,$ s/^Path = //p' <<<"$listing")
 carried=$(grep -x '.*/Wintrel\.scr' <<<"$paths")
 [ "$(wc -l <<<"$carried")" = 1 ] && [ -n "$carried" ] || fail "the installer carries no one Wintrel.scr: $paths"
 7z x -so "$installer" "$carried" 2>/dev/null | cmp -s - "$saver" || fail "$carried in the installer is not $saver"
