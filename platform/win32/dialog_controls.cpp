@@ -119,8 +119,8 @@ void CreateControlWindow(PeerHandle handle, HWND after) {
     Apply(handle);
 }
 
-// The definitions' MS Sans Serif is a bitmap font drawn at 8 points alone;
-// the system's dialog face, its outline successor, scales.
+// The definitions' MS Sans Serif is a bitmap font of a few fixed sizes; the
+// system's dialog face (MS Shell Dlg), its outline successor, takes any size.
 HFONT CreateScaledFont(const PeerFont& font, int dpi) {
     const bool classic = lstrcmpiA(font.Name.c_str(), "MS Sans Serif") == 0;
     const char* name = classic ? "MS Shell Dlg" : font.Name.c_str();
