@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev \
-    clang libclang-rt-14-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick wine wine64 python3 \
+ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" googletest libgtest-dev libgmock-dev \
+    libbenchmark-dev libcairo2-dev clang libclang-rt-14-dev xvfb xdotool imagemagick wine wine64 python3 \
     openbox tint2 x11-utils libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
     xscreensaver xsecurelock dpkg-dev file lintian desktop-file-utils libxml2-utils man-db
 # A desktop's bus autolauncher, so that the test with no session bus would see one we started.
@@ -16,16 +15,11 @@ ensure_packages dbus-x11
 ensure_packages sway grim wtype weston xwayland
 
 jobs=$(nproc)
-configure_and_build() {  # <preset>: the configurations are in CMakePresets.json
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1" -j "$jobs" >/dev/null || cmake --build --preset "$1" -j 1
-}
 
-echo "== Windows i686 (Wintrel.scr) and x86_64"
-configure_and_build win-i686
-configure_and_build win-x86_64
+echo "== Windows i686 (Wintrel.scr) and x86_64, their installers and the release folder"
+scripts/release-windows.sh
 
-echo "== Windows: the i686 artifact's headers and resources; the x86_64 build under wine64"
+echo "== Windows: the i686 artifact, installer and release folder; the x86_64 build and installer under wine64"
 ctest --preset win-i686
 ctest --preset win-x86_64 -j "$jobs"
 

@@ -3,6 +3,7 @@
 // placed at its offset, and hidden or disabled with it.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <array>
 #include <stdexcept>
@@ -49,11 +50,13 @@ bool EnabledWithParents(PeerHandle peer) {
 }
 
 // Places, shows and enables the control and, for a group box, its controls.
+// Each edge is scaled where it lies on the form, so no control strays more
+// than half a pixel from its design.
 void Apply(PeerHandle handle) {
     const TWinPeer& peer = PeerOf(handle);
     const TPoint offset = FormOffset(peer.Parent);
-    SetWindowPos(peer.Hwnd, nullptr, peer.Bounds.Left + offset.X, peer.Bounds.Top + offset.Y,
-                 peer.Bounds.Right - peer.Bounds.Left, peer.Bounds.Bottom - peer.Bounds.Top,
+    const RECT place = win32::ToPhysical(MovedRect(peer.Bounds, offset), win32::WindowDpi(peer.Form));
+    SetWindowPos(peer.Hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(peer.Hwnd, ShownWithParents(handle) ? SW_SHOWNA : SW_HIDE);
     EnableWindow(peer.Hwnd, EnabledWithParents(handle) ? TRUE : FALSE);
@@ -89,9 +92,20 @@ const char* KindClass(PeerKind kind) {
     }
 }
 
+// The manifest asks for Common Controls 6, whose buttons, edits and statics
+// take the system's visual style; loading it makes sure of them.
+void LoadCommonControls() {
+    static const bool loaded = [] {
+        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&classes) != FALSE;
+    }();
+    (void)loaded;
+}
+
 // A new control lies above the earlier ones (a group box's above the box), a
 // replacement where the old one lay.
 void CreateControlWindow(PeerHandle handle, HWND after) {
+    LoadCommonControls();
     TWinPeer& peer = PeerOf(handle);
     peer.Hwnd = CreateWindowExA(peer.Kind == PeerKind::Edit ? WS_EX_CLIENTEDGE : 0, KindClass(peer.Kind), "",
                                 WS_CHILD | WS_CLIPSIBLINGS | KindStyle(peer), 0, 0, 0, 0, peer.Form, nullptr,
@@ -103,6 +117,22 @@ void CreateControlWindow(PeerHandle handle, HWND after) {
     if (peer.Font != nullptr) SendMessageA(peer.Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(peer.Font), FALSE);
     if (peer.Kind == PeerKind::Edit) SendMessageA(peer.Hwnd, EM_LIMITTEXT, static_cast<WPARAM>(peer.MaxLength), 0);
     Apply(handle);
+}
+
+// The definitions' MS Sans Serif is a bitmap font of a few fixed sizes; the
+// system's dialog face (MS Shell Dlg), its outline successor, takes any size.
+HFONT CreateScaledFont(const PeerFont& font, int dpi) {
+    const bool classic = lstrcmpiA(font.Name.c_str(), "MS Sans Serif") == 0;
+    const char* name = classic ? "MS Shell Dlg" : font.Name.c_str();
+    return CreateFontA(win32::ToPhysical(font.Height, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, name);
+}
+
+void ReplaceFont(TWinPeer& peer, HFONT font) {
+    SendMessageA(peer.Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (peer.Font != nullptr) DeleteObject(peer.Font);
+    peer.Font = font;
 }
 
 // An edit takes its alignment only when created, so a new one replaces it.
@@ -147,6 +177,15 @@ TWinPeer& PeerOf(PeerHandle peer) {
 PeerHandle PeerOfControl(HWND hwnd) {
     const auto handle = static_cast<PeerHandle>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     return Peers().contains(handle) ? handle : 0;
+}
+
+void RescalePeers(HWND form) {
+    const int dpi = WindowDpi(form);
+    for (auto& [handle, peer] : Peers()) {
+        if (peer.Form != form) continue;
+        if (peer.Font != nullptr) ReplaceFont(peer, CreateScaledFont(peer.FontSpec, dpi));
+        Apply(handle);
+    }
 }
 
 }  // namespace win32
@@ -213,12 +252,8 @@ std::string PeerText(PeerHandle handle) {
 
 void SetPeerFont(PeerHandle handle, const PeerFont& font) {
     TWinPeer& peer = PeerOf(handle);
-    const HFONT created = CreateFontA(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
-    SendMessageA(peer.Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
-    if (peer.Font != nullptr) DeleteObject(peer.Font);
-    peer.Font = created;
+    peer.FontSpec = font;
+    ReplaceFont(peer, CreateScaledFont(font, win32::WindowDpi(peer.Form)));
     peer.TextColor = RGB((font.Color >> 16) & 0xFF, (font.Color >> 8) & 0xFF, font.Color & 0xFF);
     win32::RaiseKeptCallbackError();
 }

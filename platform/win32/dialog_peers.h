@@ -21,6 +21,7 @@ struct TWinPeer {
     bool WordWrap = true;
     PeerAlignment Alignment = PeerAlignment::Left;
     int MaxLength = 0;
+    PeerFont FontSpec;  // as the framework gave it, for each scale
     HFONT Font = nullptr;
     COLORREF TextColor = 0;
     WNDPROC Original = nullptr;  // the class's procedure under ours

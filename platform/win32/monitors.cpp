@@ -1,26 +1,22 @@
 // The monitors the full-screen saver covers, and the DPI awareness that lets
-// it cover them at their real resolution.
+// it cover them at their real resolution where a system ignores the
+// manifest's.
 
 #include <windows.h>
 
 #include "base/dpi_awareness.h"
 #include "base/monitors.h"
 #include "platform/Platform.h"
+#include "platform/win32/system_calls.h"
 
 namespace platform {
 namespace {
 
+using win32::Lookup;
+
 // Not in every SDK's headers, and not in every system's user32 or shcore.
 const auto kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
 constexpr int kProcessPerMonitorDpiAware = 2;
-
-template <class Function>
-Function Lookup(const char* module, const char* name) {
-    HMODULE library = GetModuleHandleA(module);
-    if (library == nullptr) library = LoadLibraryA(module);
-    return library != nullptr ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)))
-                              : nullptr;
-}
 
 struct TListed {
     std::vector<TRect> Bounds;

@@ -1,6 +1,6 @@
 // Each form window's client area lives in a top-down 32-bit DIB section, the
 // framework's own pixel layout, so putting a rectangle on the screen is one
-// BitBlt from a memory DC.
+// BitBlt from a memory DC (a stretch for a scaled dialog's).
 
 #include <windows.h>
 
@@ -94,16 +94,27 @@ void PresentWindowRect(WindowHandle window, const TRect& area) {
     const int left = std::max(area.Left, 0), top = std::max(area.Top, 0);
     const int right = std::min(area.Right, surface.Width), bottom = std::min(area.Bottom, surface.Height);
     if (right <= left || bottom <= top) return;
-    HDC screen = GetDC(win32::HwndOf(window));
-    BitBlt(screen, left, top, right - left, bottom - top, surface.Dc, left, top, SRCCOPY);
-    ReleaseDC(win32::HwndOf(window), screen);
+    const HWND hwnd = win32::HwndOf(window);
+    HDC screen = GetDC(hwnd);
+    if (const int dpi = win32::WindowDpi(hwnd); dpi != win32::kDesignDpi) {
+        // A dialog's pixels are the design's: its form draws plain colour
+        // around controls that the system draws at the window's scale.
+        const RECT target = win32::ToPhysical(TRect{left, top, right, bottom}, dpi);
+        SetStretchBltMode(screen, COLORONCOLOR);
+        StretchBlt(screen, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                   surface.Dc, left, top, right - left, bottom - top, SRCCOPY);
+    } else {
+        BitBlt(screen, left, top, right - left, bottom - top, surface.Dc, left, top, SRCCOPY);
+    }
+    ReleaseDC(hwnd, screen);
     // The framework draws into the pixels next; the copy must have read them.
     GdiFlush();
 }
 
 void InvalidateWindowRect(WindowHandle window, const TRect& area) {
-    const RECT rect{area.Left, area.Top, area.Right, area.Bottom};
-    InvalidateRect(win32::HwndOf(window), &rect, FALSE);
+    const HWND hwnd = win32::HwndOf(window);
+    const RECT rect = win32::ToPhysical(area, win32::WindowDpi(hwnd));
+    InvalidateRect(hwnd, &rect, FALSE);
 }
 
 }  // namespace platform

@@ -42,4 +42,24 @@ LRESULT ControlColor(HWND form, UINT message, HDC dc, HWND control);
 // The cursor that the form windows show while the pointer is over them.
 HCURSOR CurrentCursor();
 
+// Dialogs at their monitor's scale (dpi.cpp). A scaled window's sizes,
+// positions, events and pixels are the design's, 96 to the inch, for the
+// framework; every other window's are physical (its dpi reads as 96).
+constexpr int kDesignDpi = 96;
+int DpiAt(POINT point);
+void SetWindowDpi(HWND hwnd, int dpi);
+void ForgetWindowDpi(HWND hwnd);
+bool IsScaledWindow(HWND hwnd);
+int WindowDpi(HWND hwnd);
+int ToPhysical(int length, int dpi);
+int ToDesign(int length, int dpi);
+int DesignPixel(int physical, int dpi);
+RECT ToPhysical(const TRect& area, int dpi);
+// The design's pixels that cover a physical area.
+TRect ToDesignCovering(const RECT& area, int dpi);
+// The window rectangle around a client area, with the frame at that scale.
+RECT OuterRectForDpi(const RECT& client, DWORD style, DWORD exStyle, int dpi);
+// A dialog's controls and fonts at the window's new scale.
+void RescalePeers(HWND form);
+
 }  // namespace platform::win32

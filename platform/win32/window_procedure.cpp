@@ -24,11 +24,12 @@ void Queue(EventKind kind, HWND hwnd, Event event = {}) {
 }
 
 void QueueMouse(EventKind kind, HWND hwnd, MouseButton button, WPARAM wParam, LPARAM lParam) {
+    const int dpi = WindowDpi(hwnd);
     Event event;
     event.Button = button;
     event.Modifiers = MouseModifiers(wParam);
-    event.X = GET_X_LPARAM(lParam);
-    event.Y = GET_Y_LPARAM(lParam);
+    event.X = DesignPixel(GET_X_LPARAM(lParam), dpi);
+    event.Y = DesignPixel(GET_Y_LPARAM(lParam), dpi);
     Queue(kind, hwnd, event);
 }
 
@@ -37,23 +38,51 @@ void QueuePaint(HWND hwnd) {
     BeginPaint(hwnd, &paint);
     EndPaint(hwnd, &paint);
     Event event;
-    event.Area = {paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
+    event.Area = ToDesignCovering(paint.rcPaint, WindowDpi(hwnd));
     if (!IsEmptyRect(event.Area)) Queue(EventKind::Paint, hwnd, event);
 }
 
 void QueueResize(HWND hwnd, WPARAM sizeType, LPARAM lParam) {
+    const int dpi = WindowDpi(hwnd);
     Event event;
     event.SizeType = static_cast<int>(sizeType);
-    event.Width = LOWORD(lParam);
-    event.Height = HIWORD(lParam);
+    event.Width = ToDesign(LOWORD(lParam), dpi);
+    event.Height = ToDesign(HIWORD(lParam), dpi);
     // A minimised window keeps its pixels for when it comes back.
     if (sizeType != SIZE_MINIMIZED && ResizeWindowSurface(hwnd, event.Width, event.Height))
         InvalidateRect(hwnd, nullptr, FALSE);
     Queue(EventKind::Resize, hwnd, event);
 }
 
+// A dialog dragged onto a monitor of another scale takes that scale, in the
+// place the system suggests; its client area is then made the design's at
+// that scale, whatever frame the suggestion allowed for. A saver window keeps
+// the physical bounds it was given.
+void ChangeScale(HWND hwnd, int dpi, const RECT& suggested) {
+    if (!IsScaledWindow(hwnd)) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int width = ToPhysical(ToDesign(client.right, WindowDpi(hwnd)), dpi);
+    const int height = ToPhysical(ToDesign(client.bottom, WindowDpi(hwnd)), dpi);
+    SetWindowDpi(hwnd, dpi);
+    RescalePeers(hwnd);
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(hwnd, &client);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(hwnd, nullptr, 0, 0, suggested.right - suggested.left + width - client.right,
+                     suggested.bottom - suggested.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_NCCREATE:
+        if (const auto* dpi = static_cast<const int*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams))
+            SetWindowDpi(hwnd, *dpi);
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_DPICHANGED: ChangeScale(hwnd, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_PAINT: QueuePaint(hwnd); return 0;
     case WM_ERASEBKGND: return 1;  // every repaint covers its whole area
     case WM_SIZE: QueueResize(hwnd, wParam, lParam); return 0;
@@ -101,6 +130,7 @@ LRESULT FormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return ControlColor(hwnd, message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_NCDESTROY:
         DestroyWindowSurface(hwnd);
+        ForgetWindowDpi(hwnd);
         ForgetQueuedEvents(HandleOf(hwnd));
         return DefWindowProcA(hwnd, message, wParam, lParam);
     default: return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -32,11 +32,17 @@ void RegisterClasses() {
     (void)registered;
 }
 
-// The outer rectangle whose client area is bounds.
-RECT OuterRect(const TRect& bounds, DWORD style, DWORD exStyle) {
-    RECT rect{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
-    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-    return rect;
+// The outer rectangle whose client area is bounds. A dialog's design-sized
+// bounds grow or shrink about their centre, so a dialog centred on the
+// screen stays so.
+RECT OuterRect(const TRect& bounds, DWORD style, DWORD exStyle, int dpi, bool scaled) {
+    const int width = bounds.Right - bounds.Left;
+    const int height = bounds.Bottom - bounds.Top;
+    const int physicalWidth = scaled ? win32::ToPhysical(width, dpi) : width;
+    const int physicalHeight = scaled ? win32::ToPhysical(height, dpi) : height;
+    const int left = bounds.Left + (width - physicalWidth) / 2;
+    const int top = bounds.Top + (height - physicalHeight) / 2;
+    return win32::OuterRectForDpi({left, top, left + physicalWidth, top + physicalHeight}, style, exStyle, dpi);
 }
 
 }  // namespace
@@ -66,14 +72,19 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
     DWORD exStyle = border == BorderKind::None ? 0 : WS_EX_DLGMODALFRAME;
     // Above the taskbars, which are topmost windows themselves.
     if (layer == WindowLayer::FullScreen) exStyle |= WS_EX_TOPMOST;
-    const RECT outer = OuterRect(bounds, style, exStyle);
+    // A dialog takes the scale of the monitor its centre lies on; the window
+    // procedure marks it scaled as it is created (FormWindowProc).
+    const bool scaled = border == BorderKind::Dialog;
+    int dpi = scaled ? win32::DpiAt({(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2})
+                     : win32::kDesignDpi;
+    const RECT outer = OuterRect(bounds, style, exStyle, dpi, scaled);
     const HWND hwnd = CreateWindowExA(exStyle, kFormClass, caption.c_str(), style, outer.left, outer.top,
                                       outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+                                      GetModuleHandleA(nullptr), scaled ? &dpi : nullptr);
     if (hwnd == nullptr) throw EDisplayUnavailable("cannot create a window");
     RECT client{};
     GetClientRect(hwnd, &client);
-    win32::ResizeWindowSurface(hwnd, client.right, client.bottom);
+    win32::ResizeWindowSurface(hwnd, win32::ToDesign(client.right, dpi), win32::ToDesign(client.bottom, dpi));
     win32::RaiseKeptCallbackError();
     return win32::HandleOf(hwnd);
 }
@@ -83,7 +94,8 @@ void DestroyTopLevelWindow(WindowHandle window) { DestroyWindow(win32::HwndOf(wi
 void SetWindowBounds(WindowHandle window, const TRect& bounds) {
     const HWND hwnd = win32::HwndOf(window);
     const RECT outer = OuterRect(bounds, static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
-                                 static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)));
+                                 static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)), win32::WindowDpi(hwnd),
+                                 win32::IsScaledWindow(hwnd));
     SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     win32::RaiseKeptCallbackError();

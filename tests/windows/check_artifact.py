@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """Checks a Windows build of the saver from its bytes alone: a GUI executable of
 the expected kind that imports only system DLLs, with its icon, description,
-name, version, scene files and setup form as resources, and no elevation manifest.
+name, version, scene files and setup form as resources, and its manifest.
 
-usage: check_artifact.py <Wintrel.scr> <i686|x86_64> <source root>
+usage: check_artifact.py <Wintrel.scr> <i686|x86_64> <source root> <project version>
 """
 
 import pathlib
 import re
 import struct
+import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 RT_ICON, RT_STRING, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 6, 10, 14, 16, 24
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll", "comctl32.dll"}
 KINDS = {"i686": (0x14C, 0x10B), "x86_64": (0x8664, 0x20B)}  # machine, optional header magic
+SUPPORTED_OS = {  # Windows 7, 8, 8.1, and 10 and 11
+    "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+}
 
 
 class Image:
@@ -88,8 +94,39 @@ def string_table_entry(block, index):
     return block[at + 2:at + 2 + 2 * length].decode("utf-16-le")
 
 
+def manifest_failures(data, version):
+    """What the manifest lacks: Windows 7 to 11, Common Controls 6, per-monitor
+    DPI awareness; and what it must not have: an execution level, which turns
+    off the file virtualisation that keeps a standard user's settings."""
+    try:
+        root = ElementTree.fromstring(data)
+    except ElementTree.ParseError as error:
+        return [f"the manifest is no well-formed XML: {error}"]
+    elements = {}
+    for element in root.iter():
+        elements.setdefault(element.tag.rsplit("}", 1)[-1], []).append(element)
+
+    def text(name):
+        return [(element.text or "").strip() for element in elements.get(name, [])]
+
+    failures = []
+    identity = [e.attrib for e in elements.get("assemblyIdentity", [])]
+    if not any(a.get("version") == f"{version}.0" and a.get("type") == "win32" for a in identity):
+        failures.append(f"the manifest's own identity does not carry the version {version}.0")
+    if {e.get("Id", "").lower() for e in elements.get("supportedOS", [])} != SUPPORTED_OS:
+        failures.append("the manifest does not name exactly Windows 7, 8, 8.1 and 10 as supported")
+    if not any(a.get("name") == "Microsoft.Windows.Common-Controls" and a.get("version") == "6.0.0.0"
+               and a.get("publicKeyToken") == "6595b64144ccf1df" for a in identity):
+        failures.append("the manifest does not depend on Common Controls 6")
+    if text("dpiAwareness") != ["PerMonitorV2, PerMonitor"] or [t.lower() for t in text("dpiAware")] != ["true/pm"]:
+        failures.append("the manifest does not declare per-monitor DPI awareness")
+    if "requestedExecutionLevel" in elements or "trustInfo" in elements:
+        failures.append("the manifest asks for an execution level")
+    return failures
+
+
 def main():
-    path, kind, root = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
+    path, kind, root, version = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3]), sys.argv[4]
     image = Image(pathlib.Path(path).read_bytes())
     failures = []
 
@@ -128,13 +165,20 @@ def main():
 
     strings = resources.get((RT_STRING, 1), b"")
     expect(bool(strings) and string_table_entry(strings, 1) == "Wintrel", "string 1 is not 'Wintrel'")
-    version = resources.get((RT_VERSION, 1), b"")
     # Keys and values are UTF-16 at even offsets, a value padded to 4 bytes.
-    expect(re.search("ProductName\0+Wintrel\0", version.decode("utf-16-le", "replace")) is not None,
+    version_text = resources.get((RT_VERSION, 1), b"").decode("utf-16-le", "replace")
+    expect(re.search("ProductName\0+Wintrel\0", version_text) is not None,
            "the version resource does not name the product")
-    manifests = [data for (kind_id, _), data in resources.items() if kind_id == RT_MANIFEST]
-    expect(not any(b"requestedExecutionLevel" in data for data in manifests),
-           "a manifest asks for an execution level")
+    expect(re.search(f"FileVersion\0+{re.escape(version)}\\.0\0", version_text) is not None,
+           f"the version resource does not carry the version {version}.0")
+
+    # A second reader: a manifest typed by name instead of by number is ignored by Windows.
+    listed = subprocess.run(["wrestool", "-l", "-t", "24", "-n", "1", path], capture_output=True, text=True).stdout
+    expect(listed.count("--type=24 --name=1 ") == 1, "wrestool finds no resource of type 24 with id 1")
+    manifest = resources.get((RT_MANIFEST, 1))
+    expect(manifest is not None, "no manifest (type 24, id 1)")
+    for failure in manifest_failures(manifest, version) if manifest is not None else []:
+        expect(False, failure)
 
     for file in sorted([*(root / "saver").glob("*"), *(root / "setup").glob("*")]):
         if file.suffix in (".def", ".bmp", ".wav"):
