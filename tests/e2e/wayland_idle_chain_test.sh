@@ -14,6 +14,12 @@ source "$(dirname "$0")/sway.sh"
 start_sway 640x480
 start_pointer "$pointer_helper"
 
+has_lines() { [ -e "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }  # has_lines <file> <count>
+field() { sed -n "$2p" "$1" | cut -d' ' -f"$3"; }                  # field <file> <line> <field>
+seconds_from() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }  # seconds_from <time> <time>
+shorter() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }              # shorter <seconds> <seconds>
+saver_err() { cat "$log/saver.err" 2>/dev/null; }
+
 saver_idle=2
 later_idle=4
 # swayidle, and what it starts, run as the compositor's user, who may write here.
@@ -30,12 +36,6 @@ EOF
     swayidle timeout $saver_idle "sh $WORK/saver.sh" timeout $later_idle "date +%s.%N >$log/later" \
     >"$WORK/swayidle.log" 2>&1 &
 swayidle=$!
-
-has_lines() { [ "$(cat "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }  # has_lines <file> <count>
-field() { sed -n "$2p" "$1" | cut -d' ' -f"$3"; }                  # field <file> <line> <field>
-seconds_from() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }  # seconds_from <time> <time>
-shorter() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }              # shorter <seconds> <seconds>
-saver_err() { cat "$log/saver.err" 2>/dev/null; }
 
 within 100 has_lines "$log/started" 1 || fail "swayidle started no saver: $(cat "$WORK/swayidle.log")"
 saver=$(field "$log/started" 1 2)
