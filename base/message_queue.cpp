@@ -20,6 +20,13 @@ void TMessageQueue::StartTimer(uint32_t id, uint32_t intervalMs, uint64_t now) {
     if (place == FTimers.end() || place->Id != id) place = FTimers.insert(place, {id, 0, 0});
     place->Interval = intervalMs;
     place->Due = now + intervalMs;
+    // In step with another timer of the interval, a tick of its late rather
+    // than early: one wake-up then serves both.
+    const auto same = std::find_if(FTimers.begin(), FTimers.end(), [&](const TTimerState& timer) {
+        return timer.Id != id && timer.Interval == intervalMs && intervalMs > 0;
+    });
+    if (same != FTimers.end() && same->Due < place->Due)
+        place->Due = same->Due + (place->Due - same->Due + intervalMs - 1) / intervalMs * intervalMs;
 }
 
 void TMessageQueue::StopTimer(uint32_t id) {
@@ -51,7 +58,7 @@ std::optional<platform::Event> TMessageQueue::Take(uint64_t now) {
         FInvalid.erase(FInvalid.begin());
         return event;
     }
-    if (const size_t due = Earliest(); due < FTimers.size() && FTimers[due].Due <= now) {
+    if (const size_t due = Earliest(); !FTimersHeld && due < FTimers.size() && FTimers[due].Due <= now) {
         TTimerState& timer = FTimers[due];
         timer.Due = now + timer.Interval;
         event.Kind = platform::EventKind::Timer;
@@ -61,9 +68,13 @@ std::optional<platform::Event> TMessageQueue::Take(uint64_t now) {
     return std::nullopt;
 }
 
-std::optional<uint64_t> TMessageQueue::NextDeadline() const {
+std::optional<uint64_t> TMessageQueue::NextDeadline(uint64_t slackMs) const {
     const size_t earliest = Earliest();
-    return earliest < FTimers.size() ? std::optional(FTimers[earliest].Due) : std::nullopt;
+    if (FTimersHeld || earliest == FTimers.size()) return std::nullopt;
+    uint64_t deadline = FTimers[earliest].Due;
+    for (const TTimerState& timer : FTimers)
+        if (timer.Due <= FTimers[earliest].Due + slackMs) deadline = std::max(deadline, timer.Due);
+    return deadline;
 }
 
 bool TMessageQueue::HasDue(uint64_t now) const {

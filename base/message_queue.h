@@ -18,13 +18,21 @@ public:
     void ForgetWindow(platform::WindowHandle window);
     void PostQuit() { FQuit = true; }
 
+    // A timer of the same interval as another ticks in step with it, its
+    // first tick at most an interval late.
     void StartTimer(uint32_t id, uint32_t intervalMs, uint64_t now);
     void StopTimer(uint32_t id);
+    // While held no timer falls due; each keeps its place and, let go,
+    // fires once however late (a run that sleeps while nobody can see it).
+    void HoldTimers(bool held) { FTimersHeld = held; }
 
     // The next event that is due at time now, if any.
     std::optional<platform::Event> Take(uint64_t now);
-    // When the earliest timer falls due; nothing without timers.
-    std::optional<uint64_t> NextDeadline() const;
+    // When the earliest timer falls due; nothing without timers or while they
+    // are held. With slack: the last of the timers that fall due within it of
+    // the earliest, so that one wake-up serves them all (one timer per
+    // monitor's window ticks with the others).
+    std::optional<uint64_t> NextDeadline(uint64_t slackMs = 0) const;
     bool HasInput() const { return !FInput.empty(); }
     // Whether Take would hand out an event at time now.
     bool HasDue(uint64_t now) const;
@@ -44,4 +52,5 @@ private:
     // By id. A few timers, looked at on every tick: a plain array walks fastest.
     std::vector<TTimerState> FTimers;
     bool FQuit = false;
+    bool FTimersHeld = false;
 };

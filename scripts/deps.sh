@@ -22,7 +22,7 @@ configure_and_build() {  # <preset>: the configurations are in CMakePresets.json
 
 # What every build of the saver and its benchmark programs needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-dev libx11-dev libxext-dev libxtst-dev
-    libxrandr-dev libxinerama-dev
+    libxrandr-dev libxinerama-dev libxss-dev
     fonts-dejavu-core)
 
 # The Wayland client: libwayland and wayland-scanner, the installed protocol

@@ -12,7 +12,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" googletest libgt
 ensure_packages dbus-x11
 # The Wayland tests: compositors with a layer shell (sway) and without (weston), sway's screenshots (grim) and
 # keys (wtype), Xwayland for X11 programs under them.
-ensure_packages sway grim wtype weston xwayland
+ensure_packages sway grim wtype weston xwayland swaylock
 # The idle chain's test: the real swayidle starting the saver.
 ensure_packages swayidle
 

@@ -34,10 +34,17 @@ THostWatch& HostWatch() {
     return watch;
 }
 
-// Until the next timer or look at the host; -1: nothing to wait for but the sources.
+// Timers due this close together share one wake-up: the first of them waits
+// for the last, unnoticeably.
+constexpr uint64_t kTimerSlackMs = 2;
+
+// Until the next timer (none while asleep), look at the host or look of the
+// display back end's; -1: nothing to wait for but the sources.
 int Timeout(uint64_t now) {
-    std::optional<uint64_t> deadline = EventQueue().NextDeadline();
+    std::optional<uint64_t> deadline = EventQueue().NextDeadline(kTimerSlackMs);
     if (HostWatch().Host && (!deadline || HostWatch().NextCheck < *deadline)) deadline = HostWatch().NextCheck;
+    if (const int look = DisplayBackEnd().LookAgainInMs(); look >= 0 && (!deadline || now + look < *deadline))
+        deadline = now + look;
     if (!deadline) return -1;
     return static_cast<int>(std::min<uint64_t>(*deadline > now ? *deadline - now : 0, std::numeric_limits<int>::max()));
 }
@@ -75,6 +82,14 @@ void WaitForSources(int timeoutMs) {
     if (gtk != nullptr) gtk->DispatchSources(std::span(fds).subspan(2));
 }
 
+// When the loop last woke from a wait. The timers that fire in one turn
+// count their next interval from it alike, and so keep in step: how long the
+// handlers before them took moves none apart.
+uint64_t& TurnTime() {
+    static uint64_t turn = 0;
+    return turn;
+}
+
 }  // namespace
 
 void CloseWhenForeignWindowGoes(NativeWindowId window) {
@@ -82,14 +97,20 @@ void CloseWhenForeignWindowGoes(NativeWindowId window) {
     HostWatch().NextCheck = QueueTicks() + kHostCheckMs;
 }
 
-// One wait per turn, also when something is due already: sources that have
-// something must not starve behind a timer that is always late.
+// One look at the sources for each event, also when something is due
+// already: sources that have something must not starve behind a timer that
+// is always late.
 Event WaitEvent() {
     for (;;) {
-        const uint64_t now = QueueTicks();
-        WaitForSources(EventQueue().HasDue(now) ? 0 : Timeout(now));
+        uint64_t& turn = TurnTime();
+        if (EventQueue().HasDue(turn)) {
+            WaitForSources(0);
+        } else {
+            WaitForSources(Timeout(QueueTicks()));
+            turn = QueueTicks();
+        }
         CheckWatchedHost(QueueTicks());
-        if (auto event = EventQueue().Take(QueueTicks())) return *event;
+        if (auto event = EventQueue().Take(turn)) return *event;
     }
 }
 

@@ -101,6 +101,46 @@ TEST(MessageQueue, TimersDueTogetherComeByTheirIds) {
     EXPECT_EQ(Drain(queue, 10), (std::vector<std::string>{"timer4", "timer6", "timer9"}));
 }
 
+TEST(MessageQueue, HeldTimersKeepTheirPlacesAndFireOnceWhenLetGo) {
+    TMessageQueue queue;
+    queue.StartTimer(1, 10, 0);
+    queue.HoldTimers(true);
+    queue.PostInput(Key(65));
+    EXPECT_EQ(Drain(queue, 500), (std::vector<std::string>{"key65"})) << "input still comes";
+    EXPECT_FALSE(queue.HasDue(500));
+    EXPECT_FALSE(queue.NextDeadline()) << "nothing to wake for";
+    queue.HoldTimers(false);
+    EXPECT_EQ(queue.NextDeadline(), 10u);
+    EXPECT_EQ(Drain(queue, 500), (std::vector<std::string>{"timer1"}));
+    EXPECT_EQ(queue.NextDeadline(), 510u);
+}
+
+// Each monitor's window has a timer of its own: they tick together, and a
+// wake-up for the earliest waits the slack for the others.
+TEST(MessageQueue, ATimerOfAnotherTimersIntervalTicksInStepWithIt) {
+    TMessageQueue queue;
+    queue.StartTimer(1, 10, 0);
+    queue.StartTimer(2, 10, 3);
+    queue.StartTimer(3, 7, 3);
+    EXPECT_EQ(Drain(queue, 10), (std::vector<std::string>{"timer1", "timer3"}));
+    EXPECT_EQ(queue.NextDeadline(), 17u);
+    EXPECT_EQ(Drain(queue, 19), (std::vector<std::string>{"timer3"}));
+    EXPECT_EQ(Drain(queue, 20), (std::vector<std::string>{"timer1", "timer2"})) << "the first tick an interval late";
+}
+
+TEST(MessageQueue, ADeadlineWithSlackServesTheTimersDueWithinIt) {
+    TMessageQueue queue;
+    queue.StartTimer(1, 10, 0);
+    queue.StartTimer(2, 11, 0);
+    queue.StartTimer(3, 15, 0);
+    const struct {
+        uint64_t slack;
+        uint64_t deadline;
+    } cases[] = {{0, 10}, {1, 11}, {2, 11}, {5, 15}, {100, 15}};
+    for (const auto& c : cases) EXPECT_EQ(queue.NextDeadline(c.slack), c.deadline) << "slack " << c.slack;
+    EXPECT_EQ(Drain(queue, 11), (std::vector<std::string>{"timer1", "timer2"}));
+}
+
 TEST(MessageQueue, RepaintsOfAForgottenWindowAndEmptyAreasNeverCome) {
     TMessageQueue queue;
     queue.Invalidate(1, Rect(0, 0, 10, 10));

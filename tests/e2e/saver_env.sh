@@ -111,6 +111,31 @@ exit_status() {  # exit_status <pid of a child that has ended>
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
+# Each thread's wake-ups so far, as "thread count" lines: the times it gave
+# up the processor to wait.
+thread_wakeups() {  # thread_wakeups <pid>
+    grep -H '^voluntary_ctxt_switches' /proc/"$1"/task/*/status 2>/dev/null |
+        sed -E 's#^/proc/[0-9]+/task/([0-9]+)/status:voluntary_ctxt_switches:[[:space:]]*#\1 #'
+}
+
+# Wake-ups a second, summed over the threads, while the process runs on for
+# the seconds given. A thread that starts meanwhile counts whole, one that
+# ends counts not at all.
+wakeup_rate() {  # wakeup_rate <pid> <seconds>
+    local before
+    before=$(thread_wakeups "$1")
+    sleep "$2"
+    thread_wakeups "$1" | awk -v seconds="$2" -v before="$before" '
+        BEGIN { n = split(before, lines, "\n"); for (i = 1; i <= n; i++) { split(lines[i], f, " "); was[f[1]] = f[2] } }
+        { total += $2 - ($1 in was ? was[$1] : 0) }
+        END { print int(total / seconds) }'
+}
+
+# Asleep: at most a few wake-ups a second, counted over two seconds.
+asleep() { [ "$(wakeup_rate "$1" 2)" -le 3 ]; }  # asleep <pid>
+# Awake: stepping the scene, ten milliseconds a step.
+awake() { [ "$(wakeup_rate "$1" 1)" -ge 30 ]; }  # awake <pid>
+
 # True when a screenshot, left in the second file, differs from the first.
 screen_differs() {  # screen_differs <file> <file for the new screenshot>
     screenshot "$2"

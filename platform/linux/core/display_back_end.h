@@ -35,8 +35,12 @@ public:
     // descriptor waits for that timer's wake instead of waking the thread.
     virtual int ReadDelayMs() const = 0;
     // After every wait, with what the poll found on the descriptor: reads
-    // and translates what came.
+    // and translates what came, and judges again whether the windows can be
+    // seen (core/sleep.h).
     virtual void ReadEvents(short revents) = 0;
+    // Milliseconds until the back end must look again whether the windows
+    // can be seen, though nothing came; -1 when only what comes can tell.
+    virtual int LookAgainInMs() const { return -1; }
 };
 
 }  // namespace platform

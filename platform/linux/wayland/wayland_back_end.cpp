@@ -4,12 +4,15 @@
 #include "platform/linux/wayland/wayland_back_end.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/monitors.h"
 #include "platform/linux/core/events.h"
 #include "platform/linux/core/key_input.h"
 #include "platform/linux/core/keysyms.h"
+#include "platform/linux/core/sleep.h"
+#include "platform/linux/core/unseen_rules.h"
 #include "platform/linux/system/process.h"
 #include "platform/linux/wayland/wayland_window.h"
 
@@ -107,7 +110,25 @@ short TWaylandBackEnd::PollEvents() const { return FConnection->PollEvents(); }
 // the next step they wait for it, and so may input, unnoticeably.
 int TWaylandBackEnd::ReadDelayMs() const { return kFrameMs; }
 
-void TWaylandBackEnd::ReadEvents(short revents) { FConnection->EndWait(revents); }
+void TWaylandBackEnd::ReadEvents(short revents) {
+    FConnection->EndWait(revents);
+    SetWindowsSeen(!FramesUnseen(FramesAsked(), QueueTicks()));
+}
+
+// Asleep, the next frame callback or input wakes the loop by itself.
+int TWaylandBackEnd::LookAgainInMs() const { return Asleep() ? -1 : FramesUnseenInMs(FramesAsked(), QueueTicks()); }
+
+const std::vector<std::optional<uint64_t>>& TWaylandBackEnd::FramesAsked() const {
+    using namespace std::chrono;
+    FFramesAsked.clear();
+    for (const auto& [surface, handle] : FWindows) {
+        std::optional<uint64_t> ticks;
+        if (const auto asked = surface->FrameAskedAt())
+            ticks = static_cast<uint64_t>(duration_cast<milliseconds>(asked->time_since_epoch()).count());
+        FFramesAsked.push_back(ticks);
+    }
+    return FFramesAsked;
+}
 
 std::unique_ptr<TLayerSurface> TWaylandBackEnd::Show(WindowHandle window, uint32_t outputId,
                                                      const TLayerOptions& options) {

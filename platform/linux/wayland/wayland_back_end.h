@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/linux/core/display_back_end.h"
 #include "platform/linux/wayland/wayland_connection.h"
@@ -39,6 +40,7 @@ public:
     short PollEvents() const override;
     int ReadDelayMs() const override;
     void ReadEvents(short revents) override;
+    int LookAgainInMs() const override;
 
 private:
     TWaylandBackEnd() = default;
@@ -51,6 +53,8 @@ private:
     void PointerAt(const TLayerSurface& surface, double x, double y);
     void PostPointer(EventKind kind, Event event = {});
     void OutputsChanged();
+    // Each surface's frame callback outstanding since then, in QueueTicks' time.
+    const std::vector<std::optional<uint64_t>>& FramesAsked() const;
 
     void OutputAdded(const TOutputInfo&) override { OutputsChanged(); }
     void OutputRemoved(const TOutputInfo&) override { OutputsChanged(); }
@@ -67,6 +71,7 @@ private:
     std::unordered_map<const TLayerSurface*, WindowHandle> FWindows;
     WindowHandle FPointerWindow = 0;  // the one the pointer is over; 0 for none
     TPoint FPointer;                  // the last place, in that window's pixels
+    mutable std::vector<std::optional<uint64_t>> FFramesAsked;  // FramesAsked's, kept for its room
 };
 
 }  // namespace platform::wayland

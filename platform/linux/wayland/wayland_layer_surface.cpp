@@ -181,13 +181,15 @@ TShmBuffer* TLayerSurface::ReleasedBuffer() {
     return nullptr;
 }
 
-// Two buffers suffice: a compositor that holds the one it shows lets the
-// older go as it takes a newer, so right after a commit the release may just
-// not have come yet. Asked for, it comes before the answer; only a
-// compositor that holds both gets a third.
+// A compositor that holds the buffer it shows lets the older go as it takes
+// a newer, or once it has drawn the output again: right after a commit the
+// release may not have come yet. A third buffer is cheaper than waiting for
+// it, which would wake the thread once more each step for every output; only
+// a compositor that holds all three is asked, and gets a fourth if it holds
+// them still.
 TShmBuffer& TLayerSurface::FreeBuffer() {
     if (TShmBuffer* released = ReleasedBuffer()) return *released;
-    if (FBuffers.size() >= 2 && wl_display_roundtrip_queue(&FDisplay, &FReleases) >= 0)
+    if (FBuffers.size() >= 3 && wl_display_roundtrip_queue(&FDisplay, &FReleases) >= 0)
         if (TShmBuffer* released = ReleasedBuffer()) return *released;
     auto& added = *FBuffers.emplace_back(std::make_unique<TShmBuffer>(FShm, FPixelSize, &FReleases));
     if (FFront != nullptr) {
@@ -212,6 +214,7 @@ void TLayerSurface::Commit() {
     wl_surface_damage_buffer(FSurface, FDamage.Left, FDamage.Top, FDamage.Right - FDamage.Left,
                              FDamage.Bottom - FDamage.Top);
     FFrame = wl_surface_frame(FSurface);
+    FFrameAsked = std::chrono::steady_clock::now();
     wl_callback_add_listener(FFrame, &kFrameListener, this);
     wl_surface_commit(FSurface);
     FBack->MarkBusy();
@@ -226,6 +229,11 @@ void TLayerSurface::Commit() {
 // of only once it has seen a newer commit.
 void TLayerSurface::CommitWaiting() {
     if (FCommitWaiting && FFrame == nullptr) Commit();
+}
+
+std::optional<std::chrono::steady_clock::time_point> TLayerSurface::FrameAskedAt() const {
+    if (FFrame == nullptr) return std::nullopt;
+    return FFrameAsked;
 }
 
 void TLayerSurface::FrameShown() {

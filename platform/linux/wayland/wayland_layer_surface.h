@@ -2,13 +2,15 @@
 
 // A layer surface covering one output: anchored to all four edges, over
 // whatever the compositor reserves for panels (exclusive zone -1). Its
-// pixels are one of two (rarely more) shared-memory buffers: the one the
+// pixels are one of three (rarely more) shared-memory buffers: one the
 // compositor does not hold, brought up to the newest picture before it is
 // handed out. Presents go to the compositor one per frame it asks for.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/surface.h"
@@ -88,6 +90,11 @@ public:
     // last frame; before every wait (TConnection::BeginWait).
     void CommitWaiting();
 
+    // Since when the surface waits for the compositor to ask for its next
+    // frame; none while it does not wait. A surface that cannot be seen is
+    // asked for none.
+    std::optional<std::chrono::steady_clock::time_point> FrameAskedAt() const;
+
     // The output's integer scale changed.
     void SetOutputScale(int32_t scale);
 
@@ -121,6 +128,7 @@ private:
     wp_viewport* FViewport = nullptr;
     wp_fractional_scale_v1* FFractional = nullptr;
     wl_callback* FFrame = nullptr;
+    std::chrono::steady_clock::time_point FFrameAsked;  // while FFrame is outstanding
 
     bool FConfigured = false;
     bool FClosed = false;

@@ -26,7 +26,8 @@ namespace platform::x11 {
 namespace {
 
 constexpr long kEventMask = KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                            EnterWindowMask | ExposureMask | StructureNotifyMask | FocusChangeMask;
+                            EnterWindowMask | ExposureMask | StructureNotifyMask | FocusChangeMask |
+                            VisibilityChangeMask;
 
 struct TOwnWindowsState {
     WindowHandle Active = 0;  // the one with the input focus; 0 for none

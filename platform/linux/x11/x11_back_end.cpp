@@ -6,16 +6,21 @@
 #include <poll.h>
 
 #include "platform/linux/core/events.h"
+#include "platform/linux/core/sleep.h"
 #include "platform/linux/x11/x11_display.h"
 #include "platform/linux/x11/x11_foreign_window.h"
 #include "platform/linux/x11/x11_monitors.h"
 #include "platform/linux/x11/own_window.h"
 #include "platform/linux/x11/x11_window.h"
-
 // Xlib last: its macros (None) would clash with the names above.
-#include <X11/Xlib.h>
+#include "platform/linux/x11/x11_screen_watch.h"
+
 
 namespace platform::x11 {
+
+TX11BackEnd::TX11BackEnd() = default;
+
+TX11BackEnd::~TX11BackEnd() = default;
 
 TPoint TX11BackEnd::ScreenSize() {
     const TRect primary = Monitors().front().Bounds;
@@ -33,6 +38,7 @@ void TX11BackEnd::Beep() {
 
 // Into the window DrawIntoForeignWindow chose, when it chose one.
 WindowHandle TX11BackEnd::CreateWindow(const TRect& bounds, const std::string& caption, WindowLayer layer) {
+    if (FScreen == nullptr) FScreen = std::make_unique<TScreenWatch>(RequireDisplay());
     if (const WindowHandle adopted = AdoptChosenWindow(); adopted != 0) return adopted;
     if (layer == WindowLayer::FullScreen && !FWatchingMonitors) {
         WatchMonitorChanges(RequireDisplay());
@@ -56,9 +62,19 @@ short TX11BackEnd::PollEvents() const { return POLLIN; }
 int TX11BackEnd::ReadDelayMs() const { return 0; }
 
 void TX11BackEnd::ReadEvents(short revents) {
-    if (revents == 0) return;
-    XEventsQueued(XConnection(), QueuedAfterReading);
-    TranslateQueued();
+    if (revents != 0) {
+        XEventsQueued(XConnection(), QueuedAfterReading);
+        TranslateQueued();
+    }
+    JudgeSeen();
+}
+
+int TX11BackEnd::LookAgainInMs() const { return FScreen != nullptr ? FScreen->LookAgainInMs(QueueTicks()) : -1; }
+
+void TX11BackEnd::JudgeSeen() {
+    if (FScreen == nullptr) return;
+    FScreen->LookAtMonitors(QueueTicks());
+    SetWindowsSeen(FScreen->ScreenShown() && !EveryX11WindowObscured());
 }
 
 void TX11BackEnd::NotifyMonitorsChanged() {
@@ -73,6 +89,12 @@ bool TX11BackEnd::TranslateQueued() {
         XEvent event;
         XNextEvent(display, &event);
         translated = true;
+        if (FScreen != nullptr && FScreen->Take(event)) continue;
+        if (event.type == VisibilityNotify) {
+            if (TX11Window* window = X11WindowKnownAs(event.xvisibility.window))
+                window->SetObscured(event.xvisibility.state == VisibilityFullyObscured);
+            continue;
+        }
         if (FWatchingMonitors && IsMonitorChange(*display, event)) {
             NotifyMonitorsChanged();
             continue;

@@ -131,7 +131,7 @@ std::optional<TPoint> DrawIntoForeignWindow(NativeWindowId window) {
     Display& display = x11::RequireDisplay();
     const Window target = window != 0 ? static_cast<Window>(window) : DefaultRootWindow(&display);
     x11::WatchRequests();
-    XSelectInput(&display, target, StructureNotifyMask | ExposureMask);
+    XSelectInput(&display, target, StructureNotifyMask | ExposureMask | VisibilityChangeMask);
     XWindowAttributes attributes{};
     const bool there = XGetWindowAttributes(&display, target, &attributes) != 0;
     if (!x11::RequestsSucceeded() || !there) return std::nullopt;

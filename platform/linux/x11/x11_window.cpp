@@ -42,6 +42,17 @@ TX11Window* X11WindowKnownAs(unsigned long xwindow) {
     return known != HandlesByXId().end() ? static_cast<TX11Window*>(Windows().Find(known->second)) : nullptr;
 }
 
+bool EveryX11WindowObscured() {
+    bool any = false;
+    for (const auto& [xwindow, handle] : HandlesByXId()) {
+        const TWindow* window = Windows().Find(handle);
+        if (window == nullptr) continue;
+        if (!static_cast<const TX11Window*>(window)->Obscured()) return false;
+        any = true;
+    }
+    return any;
+}
+
 std::vector<TX11Window*> KnownX11Windows() {
     std::vector<TX11Window*> windows;
     for (const auto& [xwindow, handle] : HandlesByXId())

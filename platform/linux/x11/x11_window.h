@@ -23,6 +23,10 @@ public:
     virtual void Translate(_XEvent& event) = 0;
     // The screen's monitors have changed.
     virtual void MonitorsChanged() {}
+    // As the display's visibility notices say: no part of the window shows.
+    // Without a compositing manager a window over ours hides it so.
+    void SetObscured(bool obscured) { FObscured = obscured; }
+    bool Obscured() const { return FObscured; }
 
 protected:
     // From now on the display's events that name this X window come here.
@@ -36,11 +40,14 @@ protected:
 
 private:
     unsigned long FKnownAs = 0;
+    bool FObscured = false;
 };
 
 // The window an X id is known as (TX11Window::KnownAs); null for none.
 TX11Window* X11WindowKnownAs(unsigned long xwindow);
 // Every window known by an X id.
 std::vector<TX11Window*> KnownX11Windows();
+// Whether there are windows known by an X id and none of them shows.
+bool EveryX11WindowObscured();
 
 }  // namespace platform::x11
