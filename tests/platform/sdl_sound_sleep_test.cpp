@@ -116,7 +116,9 @@ protected:
         SetSoundAsleep(true);
     }
 
+    // The waves go with the test: the sound must not keep them.
     void TearDown() override {
+        PlaySoundImage(nullptr, 0, kSoundAsync);
         SetSoundAsleep(true);
         EXPECT_TRUE(SleptSoon());
     }
