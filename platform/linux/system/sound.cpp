@@ -37,6 +37,7 @@ public:
 
     void SetAsleep(bool asleep) {
         const std::lock_guard lock(FLock);
+        if (FAsleep == asleep) return;
         FAsleep = asleep;
         FChanged.notify_all();
     }
@@ -111,7 +112,7 @@ private:
                 sound->Wake();
             }
             lock.lock();
-            if (FSound == nullptr) FSound = sound;
+            FSound = sound;
             // The image is read only while the play is still asked for.
             if (FPending) sound->Play(FPending->Image, FPending->Size, FPending->Flags);
             FPending.reset();
@@ -123,6 +124,7 @@ private:
             FOpen = false;
             lock.unlock();
             sound->Sleep();
+            // Only now, so that two savers' carols never overlap.
             ReleaseSoundLock();
             lock.lock();
         }
