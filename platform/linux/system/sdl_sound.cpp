@@ -139,23 +139,43 @@ bool TSdlSound::OpenFor(const wave::PlayableWave& wave) {
         FDeviceRate == wave.FramesPerSecond)
         return true;
     Close();
+    FDeviceType = wave.Type;
+    FDeviceChannels = wave.Channels;
+    FDeviceRate = wave.FramesPerSecond;
+    FSilence = wave.SilenceByte();
+    return OpenDevice();
+}
+
+bool TSdlSound::OpenDevice() {
     SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(wave.FramesPerSecond);
-    wanted.format = SdlFormat(wave.Type);
-    wanted.channels = static_cast<Uint8>(wave.Channels);
-    wanted.samples = BufferFrames(wave.FramesPerSecond);
+    wanted.freq = static_cast<int>(FDeviceRate);
+    wanted.format = SdlFormat(FDeviceType);
+    wanted.channels = static_cast<Uint8>(FDeviceChannels);
+    wanted.samples = BufferFrames(FDeviceRate);
     wanted.callback = &TSdlSound::Feed;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // In the wave's own format: SDL converts on the way when the device wants another.
     FDevice = Sdl()->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (FDevice == 0) return false;
-    FDeviceType = wave.Type;
-    FDeviceChannels = wave.Channels;
-    FDeviceRate = wave.FramesPerSecond;
-    FDeviceBuffer = Duration(obtained.samples, wave.FramesPerSecond);
-    FSilence = wave.SilenceByte();
+    FDeviceBuffer = Duration(obtained.samples, FDeviceRate);
     return true;
+}
+
+void TSdlSound::Sleep() {
+    Close();
+    if (FAudioReady) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    FAudioReady = false;
+}
+
+void TSdlSound::Wake() {
+    FAudioReady = StartAudio();
+    // Without a play ever asked for, there is no format to open.
+    if (FAudioReady && FDeviceRate != 0) OpenDevice();
+}
+
+void TSdlSound::Resume() {
+    if (FDevice != 0) Sdl()->PauseAudioDevice(FDevice, 0);
 }
 
 void TSdlSound::WaitForEnd(steady_clock::time_point started, microseconds duration) {

@@ -29,16 +29,28 @@ public:
     // Opens the device for the wave's format ahead of a play in it, which then
     // starts at once. Reads nothing but the format.
     void Prepare(const wave::PlayableWave& wave);
+    // True while a sound plays, or waits asleep to go on.
+    bool Playing();
+
+    // Closes the device and quits SDL's audio: a paused device's thread still
+    // wakes about ten times a second, and so does the hotplug thread of SDL's
+    // ALSA driver. The sound keeps its place; asleep, a play only stops it.
+    void Sleep();
+    // Starts the audio again and opens the device Sleep closed, paused, so that
+    // a play that replaces the sound comes first. Resume lets it go on.
+    void Wake();
+    void Resume();
 
 private:
     static void Feed(void* self, uint8_t* stream, int length) noexcept;
     void FeedFrames(std::span<uint8_t> out);
-    bool Playing();
     // Once this returns, the device no longer reads the image.
     void Stop();
     // Keeps the open device when it already plays this format: SDL takes two
     // buffers' time to close one.
     bool OpenFor(const wave::PlayableWave& wave);
+    // For the format the fields below name.
+    bool OpenDevice();
     void Close();
     void WaitForEnd(std::chrono::steady_clock::time_point started, std::chrono::microseconds duration);
 

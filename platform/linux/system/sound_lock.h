@@ -2,9 +2,12 @@
 
 namespace platform {
 
-// Returns once this process holds the sound lock, trying once a second while
-// another process holds it; at once where no lock can be had (no safe
-// folder, no file), as a process alone plays. Held for the process's life.
-void WaitForSoundLock();
+// One try: true once this process holds the sound lock, and where no lock can
+// be had (no safe folder, no file), as a process alone plays. False while
+// another process holds it.
+bool TakeSoundLock();
+// Lets another process play. A process that ends holding it needs no call: the
+// kernel frees it.
+void ReleaseSoundLock();
 
 }  // namespace platform
