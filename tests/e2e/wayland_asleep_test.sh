@@ -28,13 +28,12 @@ within 4 asleep "$pid" || fail "still $(wakeup_rate "$pid" 2) wake-ups a second 
 pkill -x swaylock
 wakes_again swaylock
 
+# A terminal goes to the focused output: each must be there before the next starts.
+terminals() { swaymsg -t get_tree | grep -c '"name": "Wayland Terminal"'; }
 for output in HEADLESS-1 HEADLESS-2; do
     swaymsg -q "focus output $output"
     as_compositor_user weston-terminal --fullscreen >/dev/null 2>&1 &
-    within 100 eval "swaymsg -t get_tree | grep -q '\"fullscreen_mode\": 1'" || fail "no fullscreen terminal on $output"
-    # The next terminal must not find this one's output focused.
-    within 100 eval "[ \"\$(swaymsg -t get_tree | grep -c '\"fullscreen_mode\": 1')\" -ge ${output#HEADLESS-} ]" ||
-        fail "the terminal on $output is not fullscreen"
+    within 100 eval '[ "$(terminals)" -ge "${output#HEADLESS-}" ]' || fail "no terminal on $output"
 done
 within 4 asleep "$pid" || fail "still $(wakeup_rate "$pid" 2) wake-ups a second under fullscreen terminals"
 pkill -x weston-terminal

@@ -1,6 +1,7 @@
 #include "platform/linux/core/sleep.h"
 
 #include "platform/linux/core/events.h"
+#include "platform/linux/system/sound.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,7 @@ void SetWindowsSeen(bool seen) {
     if (AsleepState() == !seen) return;
     AsleepState() = !seen;
     EventQueue().HoldTimers(!seen);
+    SetSoundAsleep(!seen);
 }
 
 bool Asleep() { return AsleepState(); }
