@@ -13,7 +13,7 @@
 # and SIGHUP there. Then the saver on one monitor and on two of a dummy-driver
 # Xorg: CPU, and the first frame on each monitor. Then the saver on headless
 # sway beside X11, and the display mode's background there. Ends with the
-# goals, each met or missed. The peer, xsnow with only its Santa, is installed
+# goals, each met or missed; then bench/saver_sleep.sh. The peer, xsnow with only its Santa, is installed
 # for this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
@@ -372,3 +372,7 @@ goal "peak RSS on sway at most 1.3x X11's at 1920x1080" "x" 0 "$wayland_rss_rati
 goal "main-thread wake-ups on sway at most one per frame ($frames/s)" "/s" 0 "$wayland_wakes" "$frames"
 goal "background on sway: first frame within 200 ms" " ms" 0 "$background_first" 200
 goal "background on sway: SIGTERM-to-exit within 100 ms" " ms" 0 "$background_term" 100
+
+# Asleep while nobody can see it, waking, and two monitors beside one.
+echo
+bench/saver_sleep.sh

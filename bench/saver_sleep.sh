@@ -71,13 +71,13 @@ falls_asleep "$pid"
 asleep_of[sway]=$(measure "$pid")
 seen=$EPOCHREALTIME
 pkill -x swaylock
-# libwayland stamps each request with the real-time clock's microseconds, 32 bits of them.
+# libwayland stamps each request with the real-time clock's microseconds, 32 bits of them, as milliseconds.
 waking_of[sway]=""
 for _ in $(seq 50); do
     waking_of[sway]=$(awk -v from="$seen" '/wl_surface@[0-9]*\.commit\(\)/ {
-        sub(/^\[ */, ""); at = $1 + 0; ms = (at - (from * 1e6) % 4294967296) / 1000
+        sub(/^\[ */, ""); ms = $1 - (from * 1e6) % 4294967296 / 1000
         if (ms < -2147483.648) ms += 4294967.296
-        if (ms >= 0) { printf "%.0f", ms; exit } }' "$WORK/requests")
+        if (ms >= 0 && ms < 60000) { printf "%.0f", ms; exit } }' "$WORK/requests")
     [ -n "${waking_of[sway]}" ] && break
     sleep 0.1
 done
