@@ -49,6 +49,10 @@ void ForgetQueuedEvents(WindowHandle window) {
     std::erase_if(Pending().Events, [window](const Event& event) { return event.Window == window; });
 }
 
+void ForgetQueuedTicks() {
+    std::erase_if(Pending().Events, [](const Event& event) { return event.Kind == EventKind::Timer; });
+}
+
 void KeepCallbackError(std::exception_ptr error) {
     if (!Pending().Error) Pending().Error = error;
 }
@@ -76,12 +80,6 @@ Event WaitEvent() {
 }
 
 void PostQuit() { PostQuitMessage(0); }
-
-bool StartTimer(uint32_t id, uint32_t intervalMs) {
-    return SetTimer(win32::ApplicationWindow(), id, intervalMs, nullptr) != 0;
-}
-
-void StopTimer(uint32_t id) { KillTimer(win32::ApplicationWindow(), id); }
 
 // A preview lives inside another program's window; once that window is gone
 // nobody can see or end the preview, so it closes itself.
@@ -112,6 +110,7 @@ void CALLBACK CheckHost(HWND, UINT, UINT_PTR, DWORD) {
 
 void CloseWhenForeignWindowGoes(NativeWindowId window) {
     gHost = reinterpret_cast<HWND>(window);
+    win32::SleepWhileDisplayOff();
     if (gCheck == 0) gCheck = SetTimer(nullptr, 0, 500, CheckHost);
 }
 

@@ -24,6 +24,7 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, L
 // a tick of a timer already waiting is dropped, as the system's queue does.
 void QueueEvent(const Event& event);
 void ForgetQueuedEvents(WindowHandle window);
+void ForgetQueuedTicks();
 // An error raised inside a window procedure waits here until control is back
 // outside every Windows frame: after the call that sent the message, or in
 // WaitEvent after one that was posted.
@@ -38,6 +39,17 @@ void DestroyWindowSurface(HWND hwnd);
 // The dialog controls' notes to their form: a button's click, their colours.
 void ControlCommand(HWND control, WORD code);
 LRESULT ControlColor(HWND form, UINT message, HDC dc, HWND control);
+
+// Asleep while the display is off (display_state.cpp), in the runs that show
+// the scene: from the first full-screen window, or once a preview watches its
+// host. Asleep, the timers stop and the sound is silenced (sound.cpp), to go
+// on from where it was on waking.
+void SleepWhileDisplayOff();
+bool IsAsleep();
+// A power setting's change (WM_POWERBROADCAST) for the application window.
+void ChangePowerSetting(const POWERBROADCAST_SETTING& setting);
+void SilenceSound();
+void ResumeSound();
 
 // The cursor that the form windows show while the pointer is over them.
 HCURSOR CurrentCursor();

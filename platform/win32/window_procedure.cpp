@@ -150,12 +150,22 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     try {
-        if (message != WM_TIMER) return DefWindowProcA(hwnd, message, wParam, lParam);
-        Event event;
-        event.Kind = EventKind::Timer;
-        event.TimerId = static_cast<uint32_t>(wParam);
-        QueueEvent(event);
-        return 0;
+        switch (message) {
+        case WM_TIMER: {
+            // A tick already posted when the timers stopped is dropped.
+            if (IsAsleep()) return 0;
+            Event event;
+            event.Kind = EventKind::Timer;
+            event.TimerId = static_cast<uint32_t>(wParam);
+            QueueEvent(event);
+            return 0;
+        }
+        case WM_POWERBROADCAST:
+            if (wParam != PBT_POWERSETTINGCHANGE) return DefWindowProcA(hwnd, message, wParam, lParam);
+            ChangePowerSetting(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam));
+            return TRUE;
+        default: return DefWindowProcA(hwnd, message, wParam, lParam);
+        }
     } catch (...) {
         KeepCallbackError(std::current_exception());
         return 0;

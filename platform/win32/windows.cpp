@@ -71,7 +71,10 @@ WindowHandle CreateTopLevelWindow(const TRect& bounds, BorderKind border, const 
     const DWORD style = border == BorderKind::None ? WS_POPUP : kDialogStyle;
     DWORD exStyle = border == BorderKind::None ? 0 : WS_EX_DLGMODALFRAME;
     // Above the taskbars, which are topmost windows themselves.
-    if (layer == WindowLayer::FullScreen) exStyle |= WS_EX_TOPMOST;
+    if (layer == WindowLayer::FullScreen) {
+        exStyle |= WS_EX_TOPMOST;
+        win32::SleepWhileDisplayOff();
+    }
     // A dialog takes the scale of the monitor its centre lies on; the window
     // procedure marks it scaled as it is created (FormWindowProc).
     const bool scaled = border == BorderKind::Dialog;
