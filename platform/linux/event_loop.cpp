@@ -38,8 +38,8 @@ THostWatch& HostWatch() {
 // for the last, unnoticeably.
 constexpr uint64_t kTimerSlackMs = 2;
 
-// Until the next timer (none while asleep), look at the host or look of the
-// display back end's; -1: nothing to wait for but the sources.
+// Until the next timer (none while asleep), the next look at the host or the
+// display back end's next look; -1: nothing to wait for but the sources.
 int Timeout(uint64_t now) {
     std::optional<uint64_t> deadline = EventQueue().NextDeadline(kTimerSlackMs);
     if (HostWatch().Host && (!deadline || HostWatch().NextCheck < *deadline)) deadline = HostWatch().NextCheck;
