@@ -85,29 +85,29 @@ row "sway, under swaylock" "${awake_of[sway]}" "${asleep_of[sway]}"
 kill "$pid"
 echo "from seen again to the next frame: Xvfb ${waking_of[x11]} ms, sway ${waking_of[sway]} ms"
 
+# awake_wakeups <key> <command...>: the saver started so, its wake-ups a
+# second once it runs, as wakes_of[key].
+awake_wakeups() {
+    "${@:2}" /s >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    wakes_of[$1]=$(wakeup_rate "$pid" "$seconds")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
 echo
 echo "Awake wake-ups a second, over every thread, one monitor and two:"
-for outputs in one two; do
-    [ "$outputs" = one ] && swaymsg -q "output HEADLESS-2 disable" || swaymsg -q "output HEADLESS-2 enable"
-    "$saver" /s >/dev/null 2>&1 &
-    pid=$!
-    sleep 2
-    wakes_of[sway $outputs]=$(wakeup_rate "$pid" "$seconds")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-done
+swaymsg -q "output HEADLESS-2 disable"
+awake_wakeups "sway one" "$saver"
+swaymsg -q "output HEADLESS-2 enable"
+awake_wakeups "sway two" "$saver"
 source tests/e2e/xorg_dummy.sh
 start_xorg_dummy side
-for outputs in one two; do
-    if [ "$outputs" = one ]; then xrandr --output DUMMY1 --off; else
-        xrandr --output DUMMY1 --mode 800x600_dummy --pos 1024x0 && xrandr >/dev/null; fi
-    env -u WAYLAND_DISPLAY "$saver" /s >/dev/null 2>&1 &
-    pid=$!
-    sleep 2
-    wakes_of[xorg $outputs]=$(wakeup_rate "$pid" "$seconds")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-done
+xrandr --output DUMMY1 --off
+awake_wakeups "xorg one" env -u WAYLAND_DISPLAY "$saver"
+xrandr --output DUMMY1 --mode 800x600_dummy --pos 1024x0
+xrandr >/dev/null
+awake_wakeups "xorg two" env -u WAYLAND_DISPLAY "$saver"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf '%-22s %6s %6s %6s\n' "" one two ratio
 for server in xorg sway; do

@@ -98,6 +98,14 @@ TEST(Monitors, OneFormPerMonitorAndOneSetOfCloseRules) {
     }
 }
 
+// A key at 200 ms ends the runs that moves leave going.
+void EndWithAKeyAt200() {
+    headless::TheMachine().endOfTime = 300;
+    platform::Event key = Key('Q');
+    key.Window = headless::TheMachine().nextWindow;
+    headless::ScriptInput(200, key);
+}
+
 TEST(Monitors, MovesOverASecondaryCountFromTheOriginInThePrimarysCoordinates) {
     const Layout& layout = kLayouts[2];  // the secondary at 0,0, left of the primary at 800,0
     const struct {
@@ -112,11 +120,7 @@ TEST(Monitors, MovesOverASecondaryCountFromTheOriginInThePrimarysCoordinates) {
     for (const auto& c : cases) {
         headless::ResetMachine();
         TApplication application;
-        // A key at 200 ms ends the runs that the moves leave going.
-        headless::TheMachine().endOfTime = 300;
-        platform::Event key = Key('Q');
-        key.Window = headless::TheMachine().nextWindow;
-        headless::ScriptInput(200, key);
+        EndWithAKeyAt200();
         ASSERT_EQ(RunOnLayout(layout, c.moves), 0);
         EXPECT_EQ(headless::TheMachine().now, c.closes ? 100u : 200u);
         EXPECT_EQ(SaverForm->OriginX(), 10 - 800) << "the origin lies left of the primary";
@@ -143,10 +147,7 @@ TEST(Monitors, MovesOverASecondaryOfAnotherScaleCountInThePrimarysPixels) {
         headless::ResetMachine();
         TApplication application;
         headless::TheMachine().monitorScales = {c.secondaryScale, c.primaryScale};
-        headless::TheMachine().endOfTime = 300;
-        platform::Event key = Key('Q');
-        key.Window = headless::TheMachine().nextWindow;
-        headless::ScriptInput(200, key);
+        EndWithAKeyAt200();
         ASSERT_EQ(RunOnLayout(layout, c.moves), 0);
         EXPECT_EQ(headless::TheMachine().now, c.closes ? 100u : 200u);
         EXPECT_EQ(SaverForm->OriginX(), c.origin.X);

@@ -9,7 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+
+#include "hook_in_window_thread.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -18,21 +19,6 @@ int main(int argc, char** argv) {
     }
     const HWND window = FindWindowA("WintrelApplication", nullptr);
     if (window == nullptr) return 1;
-    std::string hookPath(MAX_PATH, '\0');
-    hookPath.resize(GetModuleFileNameA(nullptr, hookPath.data(), MAX_PATH));
-    hookPath.replace(hookPath.find_last_of('\\') + 1, std::string::npos, "display_state_hook.dll");
-    const HMODULE hook = LoadLibraryA(hookPath.c_str());
-    const auto procedure =
-        hook != nullptr ? reinterpret_cast<HOOKPROC>(GetProcAddress(hook, "TellDisplayState")) : nullptr;
-    if (procedure == nullptr) {
-        std::fprintf(stderr, "display_state: cannot load %s\n", hookPath.c_str());
-        return 2;
-    }
-    const HANDLE done = CreateEventA(nullptr, TRUE, FALSE, "WintrelTestDisplayStateTold");
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    const HHOOK installed = SetWindowsHookExA(WH_GETMESSAGE, procedure, hook, thread);
-    PostMessageA(window, RegisterWindowMessageA("WintrelTestDisplayState"), std::atoi(argv[1]), 0);
-    const bool handled = installed != nullptr && WaitForSingleObject(done, 10000) == WAIT_OBJECT_0;
-    if (installed != nullptr) UnhookWindowsHookEx(installed);
-    return handled ? 0 : 3;
+    return RunInWindowThread(window, "display_state_hook.dll", "TellDisplayState", "WintrelTestDisplayState",
+                             std::atoi(argv[1]), 0, "WintrelTestDisplayStateTold");
 }
