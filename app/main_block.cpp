@@ -7,6 +7,7 @@
 
 #include "app/display_mode.h"
 #include "app/instance_guard.h"
+#include "app/watch_mode.h"
 #include "framework/application.h"
 #include "framework/params.h"
 #include "framework/sysutils.h"
@@ -31,6 +32,8 @@ void CoverMonitor(TForm& form, const TMonitor& monitor) {
 int RunMainBlock(const TStartupForms& forms) {
     if constexpr (platform::kHasDisplayMode)
         if (DisplayModeAsked()) return RunDisplayMode(forms);
+    if constexpr (platform::kHasWatchMode)
+        if (WatchModeAsked()) return RunWatchMode();
     SaverMode = DecideSaverMode(ParamCount(), ParamStr(1));
     switch (SaverMode) {
     case smConfigure:

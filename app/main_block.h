@@ -20,8 +20,8 @@ struct TStartupForms {
 // The main block: decides the run mode, guards the full-screen saver, creates
 // the window of the mode (laid over the preview window in preview mode, one
 // on each monitor for the full-screen saver) and runs the event loop. Returns
-// the exit status; errors escape to the caller, except in the display mode
-// (display_mode.h), which reports its own.
+// the exit status; errors escape to the caller, except in the display and
+// watch modes (display_mode.h, watch_mode.h), which report their own.
 int RunMainBlock(const TStartupForms& forms);
 
 // The main block with its reports: an error that escapes it gets the

@@ -46,7 +46,8 @@ set(wing_x11 x11 core system)
 set(wing_wayland wayland core system)
 set(wing_dialogs dialogs gtk core system)
 set(wing_gtk gtk core)
-set(wings system core x11 wayland dialogs gtk)
+set(wing_watch watch core system)
+set(wings system core x11 wayland dialogs gtk watch)
 # What only the wings that draw may include: a display's or a toolkit's headers.
 set(display_headers "^#include [\"<](X11/|wayland-|xkbcommon/|gtk/|gdk/|glib|[a-z0-9-]+-client-protocol\\.h)")
 

@@ -184,6 +184,25 @@ std::vector<TMonitor> BackgroundMonitors();
 // that crashed. Returns when none came.
 void EndByQuitSignal();
 
+// ---- The watch mode: the full-screen saver started when the user is idle (Linux) ----
+
+// Windows starts its savers itself.
+#ifdef _WIN32
+inline constexpr bool kHasWatchMode = false;
+#else
+inline constexpr bool kHasWatchMode = true;
+#endif
+
+// Waits for the user to be idle for the seconds given, then runs this
+// executable's full-screen saver and waits for it to end, then for the user
+// to come back and be idle again, over and over. Says once on stderr what
+// tells it the user is idle. Loads no toolkit and no scene, takes no input,
+// resets no idle time. Returns the exit status: 0 once a quit signal came
+// (a saver it runs gets SIGTERM) or the session's display ended, or at once
+// when another process of this user watches the same display; 1, said in
+// one line, when nothing tells it the user is idle or it cannot wait.
+int WatchForIdle(uint32_t idleSeconds);
+
 // Timers tick through the event loop, never twice in a row for one timer: a late
 // timer fires once and counts its next interval from then. False when refused.
 bool StartTimer(uint32_t id, uint32_t intervalMs);

@@ -10,6 +10,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" googletest libgt
     xscreensaver xsecurelock dpkg-dev file lintian desktop-file-utils libxml2-utils man-db
 # A desktop's bus autolauncher, so that the test with no session bus would see one we started.
 ensure_packages dbus-x11
+# ps and pgrep: the tests find the savers' processes, the watcher's child among them.
+ensure_packages procps
 # The Wayland tests: compositors with a layer shell (sway) and without (weston), sway's screenshots (grim) and
 # keys (wtype), Xwayland for X11 programs under them.
 ensure_packages sway grim wtype weston xwayland swaylock

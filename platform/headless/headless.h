@@ -108,6 +108,7 @@ struct Machine {
     std::multimap<uint64_t, platform::Event> scriptedInput;  // delivered at their time
     int quitSignal = 0;              // a quit signal that came, as the back end read it
     bool endedByQuitSignal = false;  // the process would have ended by it
+    std::optional<uint32_t> watchedIdleSeconds;  // the watch mode ran, with this idle time
     TMessageQueue queue;
     bool timersRefused = false;
 

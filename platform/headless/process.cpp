@@ -1,4 +1,4 @@
-// The running program: its path and arguments, its single instance, the local time.
+// The running program: its path and arguments, its single instance, the watch mode, the local time.
 
 #include "platform/Platform.h"
 #include "platform/headless/headless.h"
@@ -20,6 +20,12 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
 }
 
 void EndByQuitSignal() { TheMachine().endedByQuitSignal = TheMachine().quitSignal != 0; }
+
+// The run ends at once, as a watcher does on a quit signal.
+int WatchForIdle(uint32_t idleSeconds) {
+    TheMachine().watchedIdleSeconds = idleSeconds;
+    return 0;
+}
 
 bool ClaimNamedMutex(const std::string& name) { return TheMachine().heldMutexes.insert(name).second; }
 

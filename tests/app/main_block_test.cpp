@@ -42,6 +42,7 @@ TEST(MainBlock, CreatesTheWindowOfTheModeAndRunsIt) {
         {{"/c"}, true, smConfigure, "setup", 0, std::nullopt},
         {{"/s"}, false, smSaver, "saver", 0, std::nullopt},
         {{"-S"}, true, smSaver, std::nullopt, 0, std::nullopt},
+        {{"-watch"}, false, smSaver, "saver", 0, std::nullopt},
         {{"/p", "1234"}, true, smPreview, "saver", 0, TRect{100, 50, 252, 162}},
         {{"/p", "4321"}, false, smPreview, std::nullopt, 1, std::nullopt},
     };
@@ -117,6 +118,36 @@ TEST(MainBlock, NoDisplayIsOnePlainReportAndStatusOneInEveryMode) {
         EXPECT_EQ(headless::TheMachine().startupFailures, std::vector<std::string>{"cannot open display :0"});
         EXPECT_TRUE(headless::TheMachine().messageBoxes.empty()) << "not the program's error: no Application Error";
         EXPECT_TRUE(headless::TheMachine().windows.empty());
+    }
+}
+
+TEST(MainBlock, TheWatchModeWatchesForItsIdleTimeWithNoWindowAndABadTimeIsOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::optional<uint32_t> watched;
+        std::vector<std::string> failures;
+    } cases[] = {
+        {{"--watch"}, 0, 600, {}},
+        {{"--after", "5s", "--watch"}, 0, 5, {}},
+        {{"--watch", "--after", "soon"}, 1, std::nullopt,
+         {"--after takes minutes (10) or seconds (30s), up to 49 days, not 'soon'"}},
+        {{"--watch", "--after"}, 1, std::nullopt,
+         {"--after takes minutes (10) or seconds (30s), up to 49 days, and was given none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        headless::ResetMachine();
+        headless::TheMachine().arguments = c.arguments;
+        TApplication application;
+        ProbeForms probe;
+
+        EXPECT_EQ(RunProgram(probe.forms), c.status);
+        EXPECT_EQ(headless::TheMachine().watchedIdleSeconds, c.watched);
+        EXPECT_EQ(headless::TheMachine().startupFailures, c.failures);
+        EXPECT_TRUE(headless::TheMachine().windows.empty());
+        EXPECT_TRUE(headless::TheMachine().heldMutexes.empty()) << "the saver's guard is the saver's";
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
     }
 }
 

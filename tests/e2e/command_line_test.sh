@@ -29,6 +29,8 @@ expect 1 "wintrel: unknown option '-bogus'" -root -bogus
 expect 1 "usage: wintrel --root | --window-id ID" --root -bogus
 expect 1 "wintrel: --speed takes 0 to 50, not '51'" --root --speed 51
 expect 1 "wintrel: --window-id is no window id: '12x'" --window-id 12x
+# So are the watch mode's, before it looks for a display.
+expect 1 "wintrel: --after takes minutes (10) or seconds (30s), up to 49 days, not 'soon'" --watch --after soon
 [ ! -e "$XDG_CONFIG_HOME" ] || { echo "FAIL: a failed start wrote settings"; failures=$((failures + 1)); }
 LC_ALL=C grep -qaF "CRNSAVE : Screen Saver.Wintrel" "$exe" ||
     { echo "FAIL: the description string is not in the executable"; failures=$((failures + 1)); }

@@ -2,6 +2,8 @@
 # Without a display nothing can be shown: in every mode (/s, /p <id>, /c and no
 # argument) the program says so in one line on stderr and ends with status 1
 # within a second, whether DISPLAY is unset or names a display with no server.
+# The watcher then has no idle time to watch, and says that, as it does in a
+# Wayland session, where X's idle time misses most input.
 set -u
 exe=$1
 home=$(mktemp -d)
@@ -42,6 +44,7 @@ every_mode() {  # every_mode <line>
     expect_one_line "$1" /p 1234
     expect_one_line "$1" /c
     expect_one_line "$1"
+    expect_one_line "${1/wintrel: /wintrel: no idle time to watch: }" --watch
 }
 
 unset DISPLAY
@@ -50,5 +53,8 @@ every_mode "wintrel: cannot open display: DISPLAY is not set"
 DISPLAY=$(unused_display)
 export DISPLAY
 every_mode "wintrel: cannot open display $DISPLAY"
+
+wayland="wintrel: no idle time to watch: in the Wayland session wayland-9, X's idle time misses"
+WAYLAND_DISPLAY=wayland-9 expect_one_line "$wayland the input to Wayland windows" --watch --after 5s
 
 exit "$failures"

@@ -68,7 +68,7 @@ grep -qx 'Exec=/usr/libexec/xscreensaver/wintrel --root' "$root/share/applicatio
     fail "MATE's entry does not run the installed program with --root"
 man -l "$root/share/man/man6/wintrel.6.gz" 2>"$work/man.err" >"$work/man.txt" || fail "man does not render the page"
 [ ! -s "$work/man.err" ] || fail "man warns: $(cat "$work/man.err")"
-for heading in "CLASSIC SWITCHES" "DISPLAY MODE" "USE AS A SCREEN SAVER"; do
+for heading in "CLASSIC SWITCHES" "DISPLAY MODE" "WATCH MODE" "USE AS A SCREEN SAVER"; do
     grep -qx "$heading" "$work/man.txt" || fail "the manual page has no $heading"
 done
 zcat "$root/share/doc/wintrel/changelog.gz" | head -n 1 | grep -q '^wintrel (' || fail "the changelog is not Debian's"

@@ -7,16 +7,9 @@
 #include "framework/params.h"
 #include "platform/headless/headless.h"
 #include "settings/run_mode.h"
+#include "tests/settings/command_line_text.h"
 
 namespace {
-
-using Arguments = std::vector<std::string>;
-
-std::string Joined(const Arguments& arguments) {
-    std::string text = "wintrel";
-    for (const std::string& argument : arguments) text += " " + argument;
-    return text;
-}
 
 TEST(DisplayCommandLine, TakenOnlyForADaemonsFlagWordFirstAndATargetAmongTheArguments) {
     const struct {

@@ -33,11 +33,12 @@ std::string ExecutablePath() {
 
 std::string ExecutableName() { return std::string(FileNameOfPath(ExecutablePath(), kPathDelimiter)); }
 
-// As command-line programs do: "wintrel: cannot open display :0".
-void ReportStartupFailure(const std::string& text) {
+void SayLine(const std::string& text) {
     const std::string program = ExecutableName();
     std::fprintf(stderr, "%s: %s\n", program.empty() ? "wintrel" : program.c_str(), text.c_str());
 }
+
+void ReportStartupFailure(const std::string& text) { SayLine(text); }
 
 namespace {
 
