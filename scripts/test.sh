@@ -7,7 +7,7 @@ source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" googletest libgtest-dev libgmock-dev \
     libbenchmark-dev libcairo2-dev clang libclang-rt-14-dev xvfb xdotool imagemagick wine wine64 python3 \
     openbox tint2 x11-utils libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
-    xscreensaver xsecurelock dpkg-dev file lintian desktop-file-utils libxml2-utils man-db
+    xscreensaver xsecurelock dpkg-dev file lintian systemd desktop-file-utils libxml2-utils man-db
 # A desktop's bus autolauncher, so that the test with no session bus would see one we started.
 ensure_packages dbus-x11
 # ps and pgrep: the tests find the savers' processes, the watcher's child among them.

@@ -2,8 +2,9 @@
 # The Debian package CPack makes from the build: the files where the daemons
 # and the desktop look for them, each valid for its checker, the program and
 # its dialog module stripped with their dependencies computed, the module
-# where the program finds it, nothing run at install time, and no error from
-# lintian. A plain install names its own prefix in the desktop entries.
+# where the program finds it, nothing run at install time, the watcher's user
+# unit and autostart entry there but off, and no error from lintian. A plain
+# install names its own prefix in the desktop entries and keeps its etc/.
 #   package_test.sh <build folder>
 set -u
 build=$1
@@ -32,11 +33,13 @@ for entry in \
     "-rw-r--r-- ./usr/share/applications/wintrel.desktop" \
     "-rw-r--r-- ./usr/share/applications/screensavers/wintrel.desktop" \
     "-rw-r--r-- ./usr/share/doc/wintrel/copyright" \
-    "-rw-r--r-- ./usr/share/doc/wintrel/changelog.gz"; do
+    "-rw-r--r-- ./usr/share/doc/wintrel/changelog.gz" \
+    "-rw-r--r-- ./usr/lib/systemd/user/wintrel-watch.service" \
+    "-rw-r--r-- ./etc/xdg/autostart/wintrel-watch.desktop"; do
     grep -qxF -- "$entry" "$work/contents" || fail "the package lacks $entry"
 done
 files=$(grep -vc '^d' "$work/contents")
-[ "$files" -eq 9 ] || fail "the package holds $files files, wanted 9: $(cat "$work/contents")"
+[ "$files" -eq 11 ] || fail "the package holds $files files, wanted 11: $(cat "$work/contents")"
 
 dpkg-deb -f "$deb" Package Section Recommends Depends >"$work/control"
 grep -qx "Package: wintrel" "$work/control" || fail "not named wintrel: $(cat "$work/control")"
@@ -46,8 +49,10 @@ for library in libc6 libsdl2-2.0-0 libgtk-3-0 libx11-6 libxext6 libwayland-clien
     grep -q "^Depends:.*\b$library\b" "$work/control" || fail "no dependency on $library"
 done
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
-[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')" = "./control ./md5sums " ] ||
+[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sort | tr '\n' ' ')" = "./conffiles ./control ./md5sums " ] ||
     fail "the package runs or keeps something at install time: $(dpkg-deb --ctrl-tarfile "$deb" | tar -t)"
+[ "$(dpkg-deb -I "$deb" conffiles)" = /etc/xdg/autostart/wintrel-watch.desktop ] ||
+    fail "the autostart entry is not a conffile: $(dpkg-deb -I "$deb" conffiles)"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
@@ -61,11 +66,26 @@ grep -qx 'wintrel: cannot open display: DISPLAY is not set' "$work/setup.err" ||
 xmllint --noout "$root/share/xscreensaver/config/wintrel.xml" || fail "wintrel.xml is not well-formed"
 grep -q '<screensaver name="wintrel" _label="Wintrel">' "$root/share/xscreensaver/config/wintrel.xml" ||
     fail "wintrel.xml does not name the saver"
-for entry in "$root/share/applications/wintrel.desktop" "$root/share/applications/screensavers/wintrel.desktop"; do
+autostart=$work/root/etc/xdg/autostart/wintrel-watch.desktop
+for entry in "$root/share/applications/wintrel.desktop" "$root/share/applications/screensavers/wintrel.desktop" \
+    "$autostart"; do
     desktop-file-validate "$entry" | grep -v ': hint: ' && fail "$entry does not validate"
 done
 grep -qx 'Exec=/usr/libexec/xscreensaver/wintrel --root' "$root/share/applications/screensavers/wintrel.desktop" ||
     fail "MATE's entry does not run the installed program with --root"
+grep -qx 'Exec=/usr/libexec/xscreensaver/wintrel --watch --after 10' "$autostart" ||
+    fail "the autostart entry does not run the installed watcher"
+grep -qx 'Hidden=true' "$autostart" || fail "the autostart entry is on for every user"
+unit=$root/lib/systemd/user/wintrel-watch.service
+grep -qx 'ExecStart=/usr/libexec/xscreensaver/wintrel --watch --after ${WINTREL_IDLE_TIME}' "$unit" ||
+    fail "the user unit does not run the installed watcher"
+grep -qx 'PartOf=graphical-session.target' "$unit" || fail "the user unit outlives the graphical session"
+# systemd-analyze checks the program a unit names, so a copy names the
+# package's; the manual page it names is checked below.
+sed "s|/usr/libexec/|$root/libexec/|" "$unit" >"$work/wintrel-watch.service"
+# It only warns of a line it cannot parse, so any word from it is a fault.
+XDG_RUNTIME_DIR=$work systemd-analyze --user verify --man=no "$work/wintrel-watch.service" >"$work/unit.txt" 2>&1 &&
+    [ ! -s "$work/unit.txt" ] || fail "systemd-analyze rejects the user unit: $(cat "$work/unit.txt")"
 man -l "$root/share/man/man6/wintrel.6.gz" 2>"$work/man.err" >"$work/man.txt" || fail "man does not render the page"
 [ ! -s "$work/man.err" ] || fail "man warns: $(cat "$work/man.err")"
 for heading in "CLASSIC SWITCHES" "DISPLAY MODE" "WATCH MODE" "USE AS A SCREEN SAVER"; do
@@ -79,4 +99,6 @@ grep '^E: ' "$work/lintian.txt" && fail "lintian reports errors"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
 grep -qx "Exec=$work/prefix/libexec/xscreensaver/wintrel" "$work/prefix/share/applications/wintrel.desktop" ||
     fail "an install under another prefix names another program"
+[ -f "$work/prefix/etc/xdg/autostart/wintrel-watch.desktop" ] ||
+    fail "an install under another prefix puts its autostart entry outside it"
 exit "$failures"
