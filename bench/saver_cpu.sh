@@ -13,8 +13,9 @@
 # and SIGHUP there. Then the saver on one monitor and on two of a dummy-driver
 # Xorg: CPU, and the first frame on each monitor. Then the saver on headless
 # sway beside X11, and the display mode's background there. Ends with the
-# goals, each met or missed; then bench/saver_sleep.sh. The peer, xsnow with only its Santa, is installed
-# for this comparison and run for it alone.
+# goals, each met or missed; then bench/saver_sleep.sh and
+# bench/watch_cost.sh. The peer, xsnow with only its Santa, is installed for
+# this comparison and run for it alone.
 # Run by hand: bench/saver_cpu.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -376,3 +377,7 @@ goal "background on sway: SIGTERM-to-exit within 100 ms" " ms" 0 "$background_te
 # Asleep while nobody can see it, waking, and two monitors beside one.
 echo
 bench/saver_sleep.sh
+
+# The idle watcher while its user types.
+echo
+bench/watch_cost.sh
