@@ -17,6 +17,10 @@ saver_of() {  # saver_of <watcher pid> <seconds>
     [ -n "$child" ] && shows "$child" $((deadline - SECONDS + 1)) && echo "$child"
 }
 
+# True when 2 s of idle have passed since the time (milliseconds). KWin's
+# timers, as Qt's coarse ones may, go off up to a twentieth early.
+after_idle_time() { [ $(($(milliseconds) - $1)) -ge 1900 ]; }  # after_idle_time <milliseconds>
+
 # The watcher with 2 s of idle runs the saver and says once what it watches;
 # it maps no toolkit and no SDL; a second watcher of the session ends at once
 # with status 0; a key ends the saver and the next idle, never sooner, starts
@@ -42,7 +46,7 @@ watch_cycle() {  # watch_cycle <what the watcher watches, as it says it>
     gone_within "$saver" 30 || fail "a key did not end the saver"
     saver=$(saver_of "$watcher" 10)
     [ -n "$saver" ] || fail "the next idle started no saver"
-    [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the next saver came before 2 s of idle"
+    after_idle_time "$started" || fail "the next saver came before 2 s of idle"
     running "$watcher" || fail "the watcher ended"
 }
 
