@@ -56,6 +56,7 @@ class TWaylandIdle final : public TIdleSource {
 public:
     TWaylandIdle(TConnection connection, const TGlobals& globals, uint32_t idleSeconds, void (*sessionEnded)())
         : display_(std::move(connection)), globals_(globals), sessionEnded_(sessionEnded) {
+        // The longest idle time the command line takes fits in 32 bits of milliseconds.
         const uint32_t milliseconds = idleSeconds * 1000;
         if (globals_.Notifier != nullptr) {
             notification_ = ext_idle_notifier_v1_get_idle_notification(globals_.Notifier, milliseconds, globals_.Seat);
