@@ -28,6 +28,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-de
 # The Wayland client: libwayland and wayland-scanner, the installed protocol
 # descriptions, libxkbcommon for keys.
 BUILD_PACKAGES+=(libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev)
+# The watch mode's idle notifications: KDE's description, which sway 1.7 offers instead of the standard one.
+BUILD_PACKAGES+=(plasma-wayland-protocols)
 
 # The Windows presets: the MinGW-w64 compilers; NSIS, osslsigncode and 7-Zip
 # for the installer, its signature and the release zip; and what the Windows

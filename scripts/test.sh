@@ -17,6 +17,8 @@ ensure_packages procps
 ensure_packages sway grim wtype weston xwayland swaylock
 # The idle chain's test: the real swayidle starting the saver.
 ensure_packages swayidle
+# The watch mode's test under KWin, the compositor of the standard idle notifications, in a bus of its own.
+ensure_packages kwin-wayland dbus-daemon
 
 jobs=$(nproc)
 

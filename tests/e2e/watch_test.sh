@@ -8,51 +8,19 @@
 set -u
 exe=$1
 source "$(dirname "$0")/saver_env.sh"
-
-# The saver the watcher runs, once its window shows; empty after the time.
-saver_of() {  # saver_of <watcher pid> <seconds>
-    local deadline=$((SECONDS + $2)) child=""
-    while [ -z "$child" ] && [ "$SECONDS" -le "$deadline" ]; do
-        child=$(pgrep -P "$1") || sleep 0.1
-    done
-    [ -n "$child" ] && [ -n "$(visible_window_of "$child" $((deadline - SECONDS + 1)))" ] && echo "$child"
-}
-
-start_watcher() {  # start_watcher <TIME>: sets watcher
-    "$exe" --watch --after "$1" 2>"$WORK/watch.err" &
-    watcher=$!
-}
+source "$(dirname "$0")/watch_env.sh"
+shows() { [ -n "$(visible_window_of "$1" "$2")" ]; }  # shows <pid> <seconds>
+press_key() { xdotool key Escape; }
 
 cycle() {
     start_saver_env
-    start_watcher 2s
-    local saver next started
-    saver=$(saver_of "$watcher" 10)
-    [ -n "$saver" ] || fail "no saver on idle: $(cat "$WORK/watch.err")"
-    local said="wintrel: watching the X server's idle time on $DISPLAY: the saver after 2 seconds idle"
-    [ "$(cat "$WORK/watch.err")" = "$said" ] || fail "the watcher did not say what it watches: $(cat "$WORK/watch.err")"
-    grep -E '/lib(gtk|gdk|pango|cairo|glib|gobject|gio|SDL2|asound)' "/proc/$watcher/maps" &&
-        fail "the watcher maps a toolkit or SDL"
-
-    timeout 10 "$exe" --watch 2>"$WORK/second.err"
-    status=$?
-    [ "$status" -eq 0 ] || fail "the second watcher ended with status $status, wanted 0 at once"
-    [ "$(cat "$WORK/second.err")" = "wintrel: another watcher watches the X server's idle time on $DISPLAY" ] ||
-        fail "the second watcher said: $(cat "$WORK/second.err")"
-
-    started=$(milliseconds)
-    xdotool key Escape
-    gone_within "$saver" 30 || fail "a key did not end the saver"
-    next=$(saver_of "$watcher" 10)
-    [ -n "$next" ] || fail "the next idle started no saver"
-    [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the next saver came before 2 s of idle"
-    running "$watcher" || fail "the watcher ended"
+    watch_cycle "the X server's idle time on $DISPLAY"
 
     kill -TERM "$watcher"
     ends_within "$watcher" 20 || fail "SIGTERM did not end the watcher"
     status=$(exit_status "$watcher")
     [ "$status" -eq 0 ] || fail "SIGTERM: the watcher ended with status $status"
-    gone_within "$next" 30 || fail "the saver outlived its watcher"
+    gone_within "$saver" 30 || fail "the saver outlived its watcher"
 
     for signal in INT HUP; do
         start_watcher 10
@@ -67,14 +35,9 @@ cycle() {
 display_ends() {
     start_saver_env
     start_watcher 1s
-    local saver
     saver=$(saver_of "$watcher" 10)
     [ -n "$saver" ] || fail "no saver on idle: $(cat "$WORK/watch.err")"
-    kill -KILL "$XVFB_PID"
-    ends_within "$watcher" 50 || fail "the watcher outlived its display"
-    status=$(exit_status "$watcher")
-    [ "$status" -eq 0 ] || fail "the watcher without its display ended with status $status"
-    gone_within "$saver" 50 || fail "the saver outlived the display and its watcher"
+    ends_with_session kill -KILL "$XVFB_PID"
 }
 
 (cycle) || exit 1
