@@ -1,13 +1,17 @@
 #include "platform/linux/watch/idle_source_choice.h"
 
 #include "platform/linux/core/display_choice.h"
+#include "platform/linux/watch/mutter_idle.h"
 #include "platform/linux/watch/x11_idle.h"
 
 namespace platform::watch {
 
+// Mutter first: it counts the input of the whole session, Wayland or X11.
 // XWayland counts only the input its own windows get: in a Wayland session
 // its idle time says the user is away while they type into any other window.
-std::unique_ptr<TIdleSource> OpenIdleSource(uint32_t idleSeconds, void (*sessionEnded)()) {
+std::unique_ptr<TIdleSource> OpenIdleSource(uint32_t idleSeconds, void (*sessionEnded)(), TBusConnection* bus) {
+    if (bus != nullptr)
+        if (auto mutter = OpenMutterIdle(*bus, idleSeconds, sessionEnded)) return mutter;
     if (InWaylandSession())
         throw ENoIdleSource("in the Wayland session " + WaylandDisplayName() +
                             ", X's idle time misses the input to Wayland windows");
