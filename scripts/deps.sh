@@ -29,6 +29,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config libgtk-3-dev libsdl2-dev libasound2-de
 # descriptions, libxkbcommon for keys.
 BUILD_PACKAGES+=(libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev)
 
+# The watcher's session bus (sd-bus): mutter's idle time, the desktop's inhibitors, lock and blank.
+BUILD_PACKAGES+=(libsystemd-dev)
+
 # The Windows presets: the MinGW-w64 compilers; NSIS, osslsigncode and 7-Zip
 # for the installer, its signature and the release zip; and what the Windows
 # tests run, which configuring the presets looks for: icoutils' wrestool,

@@ -17,6 +17,8 @@ ensure_packages procps
 ensure_packages sway grim wtype weston xwayland swaylock
 # The idle chain's test: the real swayidle starting the saver.
 ensure_packages swayidle
+# The GNOME watch test: headless mutter (its idle monitor, remote desktop and Xwayland) on its own session bus.
+ensure_packages mutter dbus-daemon
 
 jobs=$(nproc)
 

@@ -1,0 +1,189 @@
+// The GNOME side of the watcher's tests on the session bus, which bare mutter
+// lacks or keeps to itself:
+//   gnome_bus_peer desktop     plays GNOME's session manager and screen
+//                              saver, says "ready" once it owns their names,
+//                              then takes a command a line from stdin:
+//                              inhibit, uninhibit, lock, unlock; ends at EOF
+//   gnome_bus_peer keyboard    the user's keyboard, through mutter's remote
+//                              desktop: input that mutter counts, as XTEST is
+//                              not. Takes "CODE" lines (evdev key codes) from
+//                              stdin, each pressed and released; ends at EOF
+//   gnome_bus_peer idle-time   mutter's idle time in milliseconds
+
+#include <poll.h>
+#include <systemd/sd-bus.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+sd_bus* Connect() {
+    sd_bus* bus = nullptr;
+    if (const int error = sd_bus_open_user(&bus); error < 0) {
+        std::fprintf(stderr, "gnome_bus_peer: no session bus: %s\n", std::strerror(-error));
+        std::exit(1);
+    }
+    return bus;
+}
+
+[[noreturn]] void Fail(const char* what, int error, const sd_bus_error* busError = nullptr) {
+    std::fprintf(stderr, "gnome_bus_peer: %s: %s\n", what,
+                 busError != nullptr && busError->message != nullptr ? busError->message : std::strerror(-error));
+    std::exit(1);
+}
+
+// The idle flag: the only one the session manager here inhibits.
+constexpr uint32_t kInhibitIdle = 8;
+constexpr const char* kInhibitor = "/org/gnome/SessionManager/Inhibitor1";
+
+struct TDesktop {
+    bool inhibited = false;
+    bool locked = false;
+};
+
+int IsInhibited(sd_bus_message* call, void* data, sd_bus_error*) {
+    uint32_t flags = 0;
+    if (const int error = sd_bus_message_read(call, "u", &flags); error < 0) return error;
+    return sd_bus_reply_method_return(call, "b",
+                                      static_cast<TDesktop*>(data)->inhibited && (flags & kInhibitIdle) != 0);
+}
+
+int GetActive(sd_bus_message* call, void* data, sd_bus_error*) {
+    return sd_bus_reply_method_return(call, "b", static_cast<TDesktop*>(data)->locked);
+}
+
+const sd_bus_vtable kSessionManager[] = {
+    SD_BUS_VTABLE_START(0),
+    SD_BUS_METHOD("IsInhibited", "u", "b", IsInhibited, 0),
+    SD_BUS_SIGNAL("InhibitorAdded", "o", 0),
+    SD_BUS_SIGNAL("InhibitorRemoved", "o", 0),
+    SD_BUS_VTABLE_END,
+};
+
+const sd_bus_vtable kScreenSaver[] = {
+    SD_BUS_VTABLE_START(0),
+    SD_BUS_METHOD("GetActive", "", "b", GetActive, 0),
+    SD_BUS_SIGNAL("ActiveChanged", "b", 0),
+    SD_BUS_VTABLE_END,
+};
+
+void Command(sd_bus* bus, TDesktop& desktop, const std::string& line) {
+    int error = 0;
+    if (line == "inhibit" || line == "uninhibit") {
+        desktop.inhibited = line == "inhibit";
+        error = sd_bus_emit_signal(bus, "/org/gnome/SessionManager", "org.gnome.SessionManager",
+                                   desktop.inhibited ? "InhibitorAdded" : "InhibitorRemoved", "o", kInhibitor);
+    } else if (line == "lock" || line == "unlock") {
+        desktop.locked = line == "lock";
+        error = sd_bus_emit_signal(bus, "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged", "b",
+                                   desktop.locked);
+    } else {
+        std::fprintf(stderr, "gnome_bus_peer: unknown command '%s'\n", line.c_str());
+        return;
+    }
+    if (error < 0) Fail("cannot send the signal", error);
+}
+
+// Runs the bus's callbacks and hands each line of stdin to the command,
+// until stdin ends.
+template <typename TCommand>
+int Serve(sd_bus* bus, TCommand command) {
+    std::string pending;
+    for (;;) {
+        int error;
+        while ((error = sd_bus_process(bus, nullptr)) > 0) {
+        }
+        if (error < 0) Fail("lost the bus", error);
+        sd_bus_flush(bus);
+        pollfd waits[] = {{STDIN_FILENO, POLLIN, 0},
+                          {sd_bus_get_fd(bus), static_cast<short>(sd_bus_get_events(bus)), 0}};
+        if (poll(waits, 2, -1) < 0 && errno != EINTR) Fail("cannot wait", -errno);
+        if (waits[0].revents == 0) continue;
+        char chunk[256];
+        const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (count <= 0) return 0;
+        pending.append(chunk, static_cast<size_t>(count));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            command(pending.substr(0, end));
+    }
+}
+
+void Ready() {
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+int Desktop() {
+    sd_bus* bus = Connect();
+    TDesktop desktop;
+    int error = sd_bus_add_object_vtable(bus, nullptr, "/org/gnome/SessionManager", "org.gnome.SessionManager",
+                                         kSessionManager, &desktop);
+    if (error >= 0)
+        error = sd_bus_add_object_vtable(bus, nullptr, "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver",
+                                         kScreenSaver, &desktop);
+    if (error >= 0) error = sd_bus_request_name(bus, "org.gnome.SessionManager", 0);
+    if (error >= 0) error = sd_bus_request_name(bus, "org.gnome.ScreenSaver", 0);
+    if (error < 0) Fail("cannot serve GNOME's names", error);
+    Ready();
+    return Serve(bus, [&](const std::string& line) { Command(bus, desktop, line); });
+}
+
+// One remote-desktop session for the whole run: mutter makes a keyboard for
+// it at its first key, and keys sent while that keyboard is new may be lost.
+int Keyboard() {
+    sd_bus* bus = Connect();
+    constexpr const char* kService = "org.gnome.Mutter.RemoteDesktop";
+    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_message* reply = nullptr;
+    const char* session = nullptr;
+    int result = sd_bus_call_method(bus, kService, "/org/gnome/Mutter/RemoteDesktop", kService, "CreateSession",
+                                    &error, &reply, "");
+    if (result < 0 || (result = sd_bus_message_read(reply, "o", &session)) < 0)
+        Fail("cannot make a remote desktop session", result, &error);
+    const std::string path = session;
+    sd_bus_message_unref(reply);
+    const std::string interface = std::string(kService) + ".Session";
+    if ((result = sd_bus_call_method(bus, kService, path.c_str(), interface.c_str(), "Start", &error, nullptr,
+                                     "")) < 0)
+        Fail("cannot start the remote desktop session", result, &error);
+    Ready();
+    return Serve(bus, [&](const std::string& line) {
+        const uint32_t code = static_cast<uint32_t>(std::strtoul(line.c_str(), nullptr, 10));
+        for (const int pressed : {1, 0}) {
+            sd_bus_error failure = SD_BUS_ERROR_NULL;
+            if (const int r = sd_bus_call_method(bus, kService, path.c_str(), interface.c_str(),
+                                                 "NotifyKeyboardKeycode", &failure, nullptr, "ub", code, pressed);
+                r < 0)
+                Fail("cannot send the key", r, &failure);
+        }
+    });
+}
+
+int IdleTime() {
+    sd_bus* bus = Connect();
+    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_message* reply = nullptr;
+    uint64_t milliseconds = 0;
+    int result = sd_bus_call_method(bus, "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
+                                    "org.gnome.Mutter.IdleMonitor", "GetIdletime", &error, &reply, "");
+    if (result < 0 || (result = sd_bus_message_read(reply, "t", &milliseconds)) < 0)
+        Fail("cannot read mutter's idle time", result, &error);
+    std::printf("%llu\n", static_cast<unsigned long long>(milliseconds));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "desktop" && argc == 2) return Desktop();
+    if (command == "keyboard" && argc == 2) return Keyboard();
+    if (command == "idle-time" && argc == 2) return IdleTime();
+    std::fprintf(stderr, "usage: gnome_bus_peer desktop | keyboard | idle-time\n");
+    return 2;
+}
