@@ -1,9 +1,10 @@
 // The GNOME side of the watcher's tests on the session bus, which bare mutter
 // lacks or keeps to itself:
 //   gnome_bus_peer desktop     plays GNOME's session manager and screen
-//                              saver, says "ready" once it owns their names,
-//                              then takes a command a line from stdin:
-//                              inhibit, uninhibit, lock, unlock; ends at EOF
+//                              saver, KDE's power management and the
+//                              freedesktop screen saver, says "ready" once it
+//                              owns their names, then takes a command a line
+//                              from stdin (Command below); ends at EOF
 //   gnome_bus_peer keyboard    the user's keyboard, through mutter's remote
 //                              desktop: input that mutter counts, as XTEST is
 //                              not. Takes "CODE" lines (evdev key codes) from
@@ -41,20 +42,24 @@ sd_bus* Connect() {
 constexpr uint32_t kInhibitIdle = 8;
 constexpr const char* kInhibitor = "/org/gnome/SessionManager/Inhibitor1";
 
-struct TDesktop {
-    bool inhibited = false;
-    bool locked = false;
+// A service played here, and whether it inhibits idle or is locked now.
+struct TPlayed {
+    const char* Command;
+    const char* Name;
+    const char* Path;
+    const char* Interface;
+    const sd_bus_vtable* Table;
+    bool On = false;
 };
 
 int IsInhibited(sd_bus_message* call, void* data, sd_bus_error*) {
     uint32_t flags = 0;
     if (const int error = sd_bus_message_read(call, "u", &flags); error < 0) return error;
-    return sd_bus_reply_method_return(call, "b",
-                                      static_cast<TDesktop*>(data)->inhibited && (flags & kInhibitIdle) != 0);
+    return sd_bus_reply_method_return(call, "b", static_cast<TPlayed*>(data)->On && (flags & kInhibitIdle) != 0);
 }
 
-int GetActive(sd_bus_message* call, void* data, sd_bus_error*) {
-    return sd_bus_reply_method_return(call, "b", static_cast<TDesktop*>(data)->locked);
+int Flag(sd_bus_message* call, void* data, sd_bus_error*) {
+    return sd_bus_reply_method_return(call, "b", static_cast<TPlayed*>(data)->On);
 }
 
 const sd_bus_vtable kSessionManager[] = {
@@ -65,28 +70,62 @@ const sd_bus_vtable kSessionManager[] = {
     SD_BUS_VTABLE_END,
 };
 
+const sd_bus_vtable kPowerManagement[] = {
+    SD_BUS_VTABLE_START(0),
+    SD_BUS_METHOD("HasInhibit", "", "b", Flag, 0),
+    SD_BUS_SIGNAL("HasInhibitChanged", "b", 0),
+    SD_BUS_VTABLE_END,
+};
+
 const sd_bus_vtable kScreenSaver[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("GetActive", "", "b", GetActive, 0),
+    SD_BUS_METHOD("GetActive", "", "b", Flag, 0),
     SD_BUS_SIGNAL("ActiveChanged", "b", 0),
     SD_BUS_VTABLE_END,
 };
 
-void Command(sd_bus* bus, TDesktop& desktop, const std::string& line) {
-    int error = 0;
-    if (line == "inhibit" || line == "uninhibit") {
-        desktop.inhibited = line == "inhibit";
-        error = sd_bus_emit_signal(bus, "/org/gnome/SessionManager", "org.gnome.SessionManager",
-                                   desktop.inhibited ? "InhibitorAdded" : "InhibitorRemoved", "o", kInhibitor);
-    } else if (line == "lock" || line == "unlock") {
-        desktop.locked = line == "lock";
-        error = sd_bus_emit_signal(bus, "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged", "b",
-                                   desktop.locked);
-    } else {
-        std::fprintf(stderr, "gnome_bus_peer: unknown command '%s'\n", line.c_str());
+TPlayed gPlayed[] = {
+    {"session-manager", "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
+     kSessionManager},
+    {"power-management", "org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+     "org.freedesktop.PowerManagement.Inhibit", kPowerManagement},
+    {"gnome-screensaver", "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", kScreenSaver},
+    {"freedesktop-screensaver", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+     "org.freedesktop.ScreenSaver", kScreenSaver},
+};
+
+// "<service> on" or "<service> off": a service above, or power-save, mutter's
+// own blank, set through its display configuration.
+void Command(sd_bus* bus, const std::string& line) {
+    const size_t space = line.find(' ');
+    const std::string what = line.substr(0, space), state = space == std::string::npos ? "" : line.substr(space + 1);
+    if (state != "on" && state != "off") {
+        std::fprintf(stderr, "gnome_bus_peer: not a command: '%s'\n", line.c_str());
         return;
     }
-    if (error < 0) Fail("cannot send the signal", error);
+    const bool on = state == "on";
+    int error = 0;
+    sd_bus_error failure = SD_BUS_ERROR_NULL;
+    if (what == "power-save") {
+        error = sd_bus_set_property(bus, "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                                    "org.gnome.Mutter.DisplayConfig", "PowerSaveMode", &failure, "i", on ? 3 : 0);
+        if (error < 0) Fail("cannot set mutter's power saving", error, &failure);
+        return;
+    }
+    for (TPlayed& played : gPlayed) {
+        if (what != played.Command) continue;
+        played.On = on;
+        if (played.Table == kSessionManager)
+            error = sd_bus_emit_signal(bus, played.Path, played.Interface, on ? "InhibitorAdded" : "InhibitorRemoved",
+                                       "o", kInhibitor);
+        else
+            error = sd_bus_emit_signal(bus, played.Path, played.Interface,
+                                       played.Table == kPowerManagement ? "HasInhibitChanged" : "ActiveChanged", "b",
+                                       on);
+        if (error < 0) Fail("cannot send the signal", error);
+        return;
+    }
+    std::fprintf(stderr, "gnome_bus_peer: no service '%s'\n", what.c_str());
 }
 
 // Runs the bus's callbacks and hands each line of stdin to the command,
@@ -120,17 +159,13 @@ void Ready() {
 
 int Desktop() {
     sd_bus* bus = Connect();
-    TDesktop desktop;
-    int error = sd_bus_add_object_vtable(bus, nullptr, "/org/gnome/SessionManager", "org.gnome.SessionManager",
-                                         kSessionManager, &desktop);
-    if (error >= 0)
-        error = sd_bus_add_object_vtable(bus, nullptr, "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver",
-                                         kScreenSaver, &desktop);
-    if (error >= 0) error = sd_bus_request_name(bus, "org.gnome.SessionManager", 0);
-    if (error >= 0) error = sd_bus_request_name(bus, "org.gnome.ScreenSaver", 0);
-    if (error < 0) Fail("cannot serve GNOME's names", error);
+    for (TPlayed& played : gPlayed) {
+        int error = sd_bus_add_object_vtable(bus, nullptr, played.Path, played.Interface, played.Table, &played);
+        if (error >= 0) error = sd_bus_request_name(bus, played.Name, 0);
+        if (error < 0) Fail(played.Name, error);
+    }
     Ready();
-    return Serve(bus, [&](const std::string& line) { Command(bus, desktop, line); });
+    return Serve(bus, [&](const std::string& line) { Command(bus, line); });
 }
 
 // One remote-desktop session for the whole run: mutter makes a keyboard for

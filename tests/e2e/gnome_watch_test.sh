@@ -2,12 +2,13 @@
 # The watch mode under GNOME's mutter (headless, XWayland for the saver):
 # mutter's idle time starts the saver, which goes full screen and takes the
 # keyboard from a window just typed into; the user's key ends it and the
-# next idle starts it again. The session manager's inhibitor keeps it away,
-# and once the inhibitor goes the saver waits a whole idle time; the screen
-# saver service's lock ends a running saver, and none starts while locked. A
-# second watcher ends at once, and mutter's end ends the watcher with status
-# 0 and leaves no saver. Bare mutter has no session manager and no screen
-# saver service: gnome_bus_peer plays both, and the user's keyboard too.
+# next idle starts it again. GNOME's and KDE's inhibitors keep it away, and
+# once one goes the saver waits a whole idle time; GNOME's and the
+# freedesktop lock and mutter's blank end a running saver, and none starts
+# while they last. A second watcher ends at once, and mutter's end ends the
+# watcher with status 0 and leaves no saver. Bare mutter has no session
+# manager and no screen saver service: gnome_bus_peer plays them, KDE's
+# power management and the user's keyboard too.
 # Usage: gnome_watch_test.sh <wintrel> <gnome_bus_peer> <typing_window>
 # (mutter runs this script again inside its session: --inside <folder>)
 set -u
@@ -22,7 +23,7 @@ if [ "${1:-}" != --inside ]; then
     mkdir -m 700 "$WORK/out"
     [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$WORK/out"
     "${AS_COMPOSITOR_USER[@]}" ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
-        timeout 100 dbus-run-session -- mutter --headless --wayland --virtual-monitor 1024x768 -- \
+        timeout 150 dbus-run-session -- mutter --headless --wayland --virtual-monitor 1024x768 -- \
         "$WORK/e2e/gnome_watch_test.sh" --inside "$WORK" >"$WORK/mutter.log" 2>&1
     # The session's script outlives mutter, to see its watcher end.
     within 100 test -s "$WORK/out/result" || fail "the test in mutter's session did not end: $(cat "$WORK/mutter.log")"
@@ -87,8 +88,9 @@ saver=$(saver_of "$watcher" 20)
 [ -n "$saver" ] || fail "no saver on mutter's idle: $(cat "$OUT/watch.err")"
 [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the saver came before 2 s of idle"
 said="wintrel: watching mutter's idle time on the session bus: the saver after 2 seconds idle
-wintrel: also heeding org.gnome.SessionManager's inhibitors, org.gnome.ScreenSaver's lock and \
-org.gnome.Mutter.DisplayConfig's power saving on the session bus"
+wintrel: also heeding org.gnome.SessionManager's inhibitors, org.freedesktop.PowerManagement's inhibitors, \
+org.gnome.ScreenSaver's lock, org.freedesktop.ScreenSaver's lock and org.gnome.Mutter.DisplayConfig's power saving \
+on the session bus"
 [ "$(cat "$OUT/watch.err")" = "$said" ] || fail "the watcher did not say what it heeds: $(cat "$OUT/watch.err")"
 grep -E '/lib(gtk|gdk|pango|cairo|glib|gobject|gio|SDL2|asound)' "/proc/$watcher/maps" &&
     fail "the watcher maps a toolkit, GLib or SDL"
@@ -116,28 +118,32 @@ saver=$(saver_of "$watcher" 20)
 [ -n "$saver" ] || fail "the next idle started no saver"
 [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the next saver came before 2 s of idle"
 
-# An inhibitor: no saver while it holds; a whole idle time after it goes.
-echo inhibit >&3
-user_key 30
-gone_within "$saver" 50 || fail "the user's key did not end the saver"
-within 100 idle_for 3000 || fail "mutter's idle time did not grow"
-no_saver_of "$watcher" || fail "a saver came while idle was inhibited"
-echo uninhibit >&3
-started=$(milliseconds)
-saver=$(saver_of "$watcher" 20)
-[ -n "$saver" ] || fail "no saver after the inhibitor went"
-[ $(($(milliseconds) - started)) -ge 2000 ] || fail "the saver came before 2 s after the inhibitor went"
+# Each inhibitor: no saver while it holds, and a whole idle time after it goes.
+for inhibitor in session-manager power-management; do
+    echo "$inhibitor on" >&3
+    user_key 30
+    gone_within "$saver" 50 || fail "the user's key did not end the saver"
+    within 100 idle_for 3000 || fail "mutter's idle time did not grow"
+    no_saver_of "$watcher" || fail "a saver came while $inhibitor inhibited idle"
+    echo "$inhibitor off" >&3
+    started=$(milliseconds)
+    saver=$(saver_of "$watcher" 20)
+    [ -n "$saver" ] || fail "no saver after $inhibitor's inhibitor went"
+    [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the saver came before 2 s after $inhibitor's inhibitor went"
+done
 
-# The lock ends the saver, and none comes while locked.
-echo lock >&3
-gone_within "$saver" 50 || fail "the lock did not end the saver"
-user_key 30
-within 100 idle_for 3000 || fail "mutter's idle time did not grow"
-no_saver_of "$watcher" || fail "a saver came while the session was locked"
-echo unlock >&3
-user_key 30
-saver=$(saver_of "$watcher" 20)
-[ -n "$saver" ] || fail "no saver on idle after the unlock"
+# Each lock, and mutter's blank, ends the saver, and none comes while it lasts.
+for cover in gnome-screensaver freedesktop-screensaver power-save; do
+    echo "$cover on" >&3
+    gone_within "$saver" 50 || fail "$cover did not end the saver"
+    user_key 30
+    within 100 idle_for 3000 || fail "mutter's idle time did not grow"
+    no_saver_of "$watcher" || fail "a saver came under $cover"
+    echo "$cover off" >&3
+    user_key 30
+    saver=$(saver_of "$watcher" 20)
+    [ -n "$saver" ] || fail "no saver on idle after $cover"
+done
 
 # Mutter's end is the session's: the watcher ends with status 0, and no saver stays.
 echo "$saver" >"$OUT/saver"
