@@ -52,15 +52,23 @@ struct TPlayed {
     bool On = false;
 };
 
+// A peer that answers in types nobody asked for, and says so on stdout.
+bool gOdd = false;
+
+int Answer(sd_bus_message* call, bool on) {
+    if (!gOdd) return sd_bus_reply_method_return(call, "b", on);
+    std::printf("answered %s oddly\n", sd_bus_message_get_member(call));
+    std::fflush(stdout);
+    return sd_bus_reply_method_return(call, "s", "odd");
+}
+
 int IsInhibited(sd_bus_message* call, void* data, sd_bus_error*) {
     uint32_t flags = 0;
     if (const int error = sd_bus_message_read(call, "u", &flags); error < 0) return error;
-    return sd_bus_reply_method_return(call, "b", static_cast<TPlayed*>(data)->On && (flags & kInhibitIdle) != 0);
+    return Answer(call, static_cast<TPlayed*>(data)->On && (flags & kInhibitIdle) != 0);
 }
 
-int Flag(sd_bus_message* call, void* data, sd_bus_error*) {
-    return sd_bus_reply_method_return(call, "b", static_cast<TPlayed*>(data)->On);
-}
+int Flag(sd_bus_message* call, void* data, sd_bus_error*) { return Answer(call, static_cast<TPlayed*>(data)->On); }
 
 const sd_bus_vtable kSessionManager[] = {
     SD_BUS_VTABLE_START(0),
@@ -95,7 +103,8 @@ TPlayed gPlayed[] = {
 };
 
 // "<service> on" or "<service> off": a service above, or power-save, mutter's
-// own blank, set through its display configuration.
+// own blank, set through its display configuration, or odd: every service's
+// signal with an argument of another type, and odd answers while it is on.
 void Command(sd_bus* bus, const std::string& line) {
     const size_t space = line.find(' ');
     const std::string what = line.substr(0, space), state = space == std::string::npos ? "" : line.substr(space + 1);
@@ -106,6 +115,17 @@ void Command(sd_bus* bus, const std::string& line) {
     const bool on = state == "on";
     int error = 0;
     sd_bus_error failure = SD_BUS_ERROR_NULL;
+    if (what == "odd") {
+        gOdd = on;
+        for (const TPlayed& played : gPlayed) {
+            const char* member = played.Table == kSessionManager    ? "InhibitorAdded"
+                                 : played.Table == kPowerManagement ? "HasInhibitChanged"
+                                                                    : "ActiveChanged";
+            if (on && (error = sd_bus_emit_signal(bus, played.Path, played.Interface, member, "s", "odd")) < 0)
+                Fail("cannot send the signal", error);
+        }
+        return;
+    }
     if (what == "power-save") {
         error = sd_bus_set_property(bus, "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
                                     "org.gnome.Mutter.DisplayConfig", "PowerSaveMode", &failure, "i", on ? 3 : 0);

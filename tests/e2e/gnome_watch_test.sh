@@ -118,6 +118,14 @@ saver=$(saver_of "$watcher" 20)
 [ -n "$saver" ] || fail "the next idle started no saver"
 [ $(($(milliseconds) - started)) -ge 2000 ] || fail "the next saver came before 2 s of idle"
 
+# Odd signals and answers from the services change nothing, and leave the
+# watcher listening: the saver runs on, and the next steps find all as it was.
+echo "odd on" >&3
+within 100 grep -q "answered IsInhibited oddly" "$OUT/desktop.out" || fail "the watcher did not ask after the odd signal"
+echo "odd off" >&3
+running "$watcher" || fail "odd signals ended the watcher"
+alive "$saver" || fail "odd signals ended the saver"
+
 # Each inhibitor: no saver while it holds, and a whole idle time after it goes.
 for inhibitor in session-manager power-management; do
     echo "$inhibitor on" >&3

@@ -8,6 +8,7 @@
 #include <systemd/sd-bus.h>
 
 #include <cstring>
+#include <optional>
 
 namespace platform::watch {
 namespace {
@@ -20,18 +21,21 @@ constexpr const char* kPowerSaveMode = "PowerSaveMode";
 // GNOME's session manager's flag for inhibited idle.
 constexpr uint32_t kInhibitIdle = 8;
 
-// One boolean; an answer of another shape says off.
-bool ReadFlag(sd_bus_message* message) {
+// One boolean; nothing from a message of another shape.
+std::optional<bool> ReadFlag(sd_bus_message* message) {
     int value = 0;
-    return sd_bus_message_read(message, "b", &value) > 0 && value != 0;
+    if (sd_bus_message_read(message, "b", &value) <= 0) return std::nullopt;
+    return value != 0;
 }
 
 // Mutter's power-save mode in its variant: 0 on, 1 to 3 standby, suspend and
 // off; -1 where its back end cannot tell, which is no blank.
-bool ReadPowerSave(sd_bus_message* message) {
+std::optional<bool> ReadPowerSave(sd_bus_message* message) {
     int32_t mode = 0;
-    return sd_bus_message_enter_container(message, SD_BUS_TYPE_VARIANT, "i") > 0 &&
-           sd_bus_message_read(message, "i", &mode) > 0 && mode > 0;
+    if (sd_bus_message_enter_container(message, SD_BUS_TYPE_VARIANT, "i") <= 0 ||
+        sd_bus_message_read(message, "i", &mode) <= 0)
+        return std::nullopt;
+    return mode > 0;
 }
 
 }  // namespace
@@ -74,18 +78,21 @@ struct TDesktopState::TService {
         }
     }
 
+    // An error, or an answer of another shape, says off: the service tells
+    // nothing we understand.
     static int OnAnswer(sd_bus_message* reply, void* data, sd_bus_error*) {
         TService& service = *static_cast<TService*>(data);
         service.Asking = sd_bus_slot_unref(service.Asking);
         const bool on = !sd_bus_message_is_method_error(reply, nullptr) &&
-                        (service.Asked == Question::PowerSaveMode ? ReadPowerSave(reply) : ReadFlag(reply));
+                        (service.Asked == Question::PowerSaveMode ? ReadPowerSave(reply) : ReadFlag(reply))
+                            .value_or(false);
         service.Set(on);
         return 0;
     }
 
-    // A signal that carries the new state.
+    // A signal that carries the new state; one of another shape changes nothing.
     static int OnFlag(sd_bus_message* message, void* data, sd_bus_error*) {
-        static_cast<TService*>(data)->Set(ReadFlag(message));
+        if (const std::optional<bool> on = ReadFlag(message)) static_cast<TService*>(data)->Set(*on);
         return 0;
     }
 
@@ -105,7 +112,7 @@ struct TDesktopState::TService {
         while (sd_bus_message_enter_container(message, SD_BUS_TYPE_DICT_ENTRY, "sv") > 0) {
             if (sd_bus_message_read(message, "s", &name) <= 0) return 0;
             if (std::strcmp(name, kPowerSaveMode) == 0) {
-                service.Set(ReadPowerSave(message));
+                if (const std::optional<bool> blank = ReadPowerSave(message)) service.Set(*blank);
                 return 0;
             }
             if (sd_bus_message_skip(message, "v") < 0 || sd_bus_message_exit_container(message) < 0) return 0;
