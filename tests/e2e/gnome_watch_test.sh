@@ -121,7 +121,8 @@ saver=$(saver_of "$watcher" 20)
 # Odd signals and answers from the services change nothing, and leave the
 # watcher listening: the saver runs on, and the next steps find all as it was.
 echo "odd on" >&3
-within 100 grep -q "answered IsInhibited oddly" "$OUT/desktop.out" || fail "the watcher did not ask after the odd signal"
+within 100 grep -q "answered IsInhibited oddly" "$OUT/desktop.out" ||
+    fail "the watcher did not ask after the odd signal"
 echo "odd off" >&3
 running "$watcher" || fail "odd signals ended the watcher"
 alive "$saver" || fail "odd signals ended the saver"
