@@ -31,6 +31,9 @@ BUILD_PACKAGES+=(libwayland-dev libwayland-bin wayland-protocols libxkbcommon-de
 # The watch mode's idle notifications: KDE's description, which sway 1.7 offers instead of the standard one.
 BUILD_PACKAGES+=(plasma-wayland-protocols)
 
+# The watcher's session bus (sd-bus): mutter's idle time, the desktop's inhibitors, lock and blank.
+BUILD_PACKAGES+=(libsystemd-dev)
+
 # The Windows presets: the MinGW-w64 compilers; NSIS, osslsigncode and 7-Zip
 # for the installer, its signature and the release zip; and what the Windows
 # tests run, which configuring the presets looks for: icoutils' wrestool,

@@ -17,8 +17,9 @@ ensure_packages procps
 ensure_packages sway grim wtype weston xwayland swaylock
 # The idle chain's test: the real swayidle starting the saver.
 ensure_packages swayidle
-# The watch mode's test under KWin, the compositor of the standard idle notifications, in a bus of its own.
-ensure_packages kwin-wayland dbus-daemon
+# The watch mode's tests under KWin (the standard idle notifications) and headless GNOME mutter (its idle
+# monitor, remote desktop and Xwayland), each on a session bus of its own.
+ensure_packages kwin-wayland mutter dbus-daemon
 
 jobs=$(nproc)
 
