@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # What the idle watcher costs a session while its user works: on Xvfb, the
-# watcher (two seconds of idle) beside a floor, a bare X client that waits on
-# the root window's property changes (xev), while xdotool types for 60 s at
-# a typist's pace, in bursts shorter than the idle time so no saver starts.
-# For each: wake-ups a second over every thread, CPU, and peak RSS. Ends with
-# the goals, each met or missed.
+# watcher (two seconds of idle, on a session bus of its own) beside a floor,
+# a bare X client that waits on the root window's property changes (xev),
+# while xdotool types for 60 s at a typist's pace, in bursts shorter than the
+# idle time so no saver starts. For each: wake-ups a second over every
+# thread, CPU, and peak RSS. Ends with the goals, each met or missed.
 # Run by hand, or as the last part of bench/saver_cpu.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool x11-utils
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool x11-utils dbus-daemon procps
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" --target wintrel >/dev/null
@@ -22,8 +22,11 @@ cpu_ns() { cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f
 peak_rss_mb() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 start_saver_env 1024x768
-"$saver" --watch --after 2s 2>"$WORK/watch.err" &
-watcher=$!
+# On a bus of its own, as a desktop's session has one: the watcher listens
+# there for the desktop's inhibitors and locks.
+dbus-run-session -- "$saver" --watch --after 2s 2>"$WORK/watch.err" &
+session=$!
+within 50 eval 'watcher=$(pgrep -P "$session" -x wintrel)' || { echo "FAIL: no watcher" >&2; exit 1; }
 xev -root -event property >/dev/null &
 floor=$!
 within 50 test -s "$WORK/watch.err" || { echo "FAIL: the watcher did not start" >&2; exit 1; }

@@ -3,7 +3,7 @@
 # argument) the program says so in one line on stderr and ends with status 1
 # within a second, whether DISPLAY is unset or names a display with no server.
 # The watcher then has no idle time to watch, and says that, as it does in a
-# Wayland session, where X's idle time misses most input.
+# Wayland session whose compositor is not there.
 set -u
 exe=$1
 home=$(mktemp -d)
@@ -54,7 +54,7 @@ DISPLAY=$(unused_display)
 export DISPLAY
 every_mode "wintrel: cannot open display $DISPLAY"
 
-wayland="wintrel: no idle time to watch: in the Wayland session wayland-9, X's idle time misses"
-WAYLAND_DISPLAY=wayland-9 expect_one_line "$wayland the input to Wayland windows" --watch --after 5s
+wayland="wintrel: no idle time to watch: cannot connect to Wayland display wayland-9: No such file or directory"
+WAYLAND_DISPLAY=wayland-9 expect_one_line "$wayland" --watch --after 5s
 
 exit "$failures"
