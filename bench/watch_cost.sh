@@ -27,7 +27,7 @@ start_saver_env 1024x768
 dbus-run-session -- "$saver" --watch --after 2s 2>"$WORK/watch.err" &
 session=$!
 within 50 eval 'watcher=$(pgrep -P "$session" -x wintrel)' || { echo "FAIL: no watcher" >&2; exit 1; }
-xev -root -event property >/dev/null &
+xev -root -event property >/dev/null 2>&1 &
 floor=$!
 within 50 test -s "$WORK/watch.err" || { echo "FAIL: the watcher did not start" >&2; exit 1; }
 
@@ -66,3 +66,6 @@ echo
 echo "Goals:"
 goal "watcher while the user types for ${seconds} s: wake-ups a second" "$(cat "$WORK/watcher.rate")" 2
 goal "watcher: peak RSS, MB" "$(peak_rss_mb "$watcher")" 8
+# dbus-run-session ends its bus once the watcher has ended, not when killed itself.
+kill "$watcher"
+wait "$session" || true
