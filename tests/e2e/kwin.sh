@@ -1,10 +1,9 @@
 # Sourced by the KWin tests: a private KWin on a virtual output, with a
-# session bus of its own, and the tests' user on it (kwin_user.cpp).
+# session bus of its own, and the tests' user on it (wayland_user.cpp).
 
 source "$(dirname "${BASH_SOURCE[0]}")/wayland_env.sh"
 
-# start_kwin <kwin_user>: sets KWIN_PID and KWIN_SESSION (its bus's); the user's helper runs as KWin's own
-# user, whose clients alone may fake input.
+# start_kwin <wayland_user>: sets KWIN_PID and KWIN_SESSION (its bus's), and starts the tests' user.
 start_kwin() {
     start_compositor_env
     # The installed binary carries a file capability, which a container may
@@ -18,12 +17,5 @@ start_kwin() {
     trap 'kill "$KWIN_PID" 2>/dev/null; wait "$KWIN_SESSION"; kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
     within 100 eval 'KWIN_PID=$(pgrep -P "$KWIN_SESSION" -x kwin_wayland)' || fail "KWin did not start"
     wait_for_socket wayland-kwin "$WORK/kwin.log"
-    coproc KWIN_USER { "${AS_COMPOSITOR_USER[@]}" WAYLAND_DISPLAY=wayland-kwin "$1"; }
-}
-
-# kwin_user <command>: returns once KWin has taken the command.
-kwin_user() {
-    local reply
-    echo "$1" >&"${KWIN_USER[1]}" && read -r -t 10 -u "${KWIN_USER[0]}" reply && [ "$reply" = done ] ||
-        fail "the tests' user on KWin did not take '$1': $(cat "$WORK/kwin.log")"
+    start_wayland_user "$1"
 }

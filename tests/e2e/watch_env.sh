@@ -50,6 +50,28 @@ watch_cycle() {  # watch_cycle <what the watcher watches, as it says it>
     running "$watcher" || fail "the watcher ended"
 }
 
+# A window holding an idle inhibitor, as a video player does, keeps the saver
+# away and the watcher asleep; once it lets go, the saver comes after the
+# idle time. Ends the running watcher first; leaves the saver in saver.
+# Needs the tests' user on the compositor (start_wayland_user).
+inhibitor_holds_off() {
+    kill -TERM "$watcher"
+    ends_within "$watcher" 20 || fail "SIGTERM did not end the watcher"
+    gone_within "$saver" 30 || fail "the saver outlived its watcher"
+    wayland_user inhibit
+    start_watcher 2s
+    within 50 test -s "$WORK/watch.err" || fail "the watcher said nothing"
+    # Staying idle under the inhibitor is the scenario: five seconds of it.
+    [ "$(wakeup_rate "$watcher" 5)" -eq 0 ] || fail "the watcher woke up while the session was inhibited"
+    pgrep -P "$watcher" >/dev/null && fail "the saver started under the inhibitor"
+    local released
+    released=$(milliseconds)
+    wayland_user release
+    saver=$(saver_of "$watcher" 10)
+    [ -n "$saver" ] || fail "no saver once the inhibitor let go: $(cat "$WORK/watch.err")"
+    after_idle_time "$released" || fail "the saver came before 2 s of idle after the inhibitor"
+}
+
 # The session's end ends the watcher with status 0, and its saver with it.
 ends_with_session() {  # ends_with_session <command ending the session>
     local status

@@ -34,6 +34,20 @@ wait_for_socket() {
     export XDG_RUNTIME_DIR=$COMPOSITOR_RUN WAYLAND_DISPLAY=$1
 }
 
+# start_wayland_user <wayland_user>: the tests' user (wayland_user.cpp) on
+# the compositor, as the compositor's own user, whose clients alone KWin lets
+# fake input.
+start_wayland_user() {
+    coproc WAYLAND_USER { "${AS_COMPOSITOR_USER[@]}" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$1"; }
+}
+
+# wayland_user <command>: returns once the compositor has taken the command.
+wayland_user() {
+    local reply
+    echo "$1" >&"${WAYLAND_USER[1]}" && read -r -t 10 -u "${WAYLAND_USER[0]}" reply && [ "$reply" = done ] ||
+        fail "the tests' user on the compositor did not take '$1'"
+}
+
 # grab_output <output> <file>: what the output shows, at its real pixels.
 grab_output() { grim -o "$1" "$2"; }
 

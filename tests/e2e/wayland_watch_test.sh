@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The watch mode under headless sway 1.7, whose idle time comes through KDE's
-# org_kde_kwin_idle: the cycle of watch_env.sh, and sway's end ends the
-# watcher with status 0 and leaves no saver behind. Under weston, which tells
+# org_kde_kwin_idle: the cycle of watch_env.sh and its idle inhibitor, and
+# sway's end ends the watcher with status 0 and leaves no saver behind. Under weston, which tells
 # no idle time, the watcher says why in one line and ends with status 1.
-# Usage: wayland_watch_test.sh <wintrel>
+# Usage: wayland_watch_test.sh <wintrel> <wayland_user>
 set -u
 exe=$1
+user=$2
 source "$(dirname "$0")/sway.sh"
 source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/watch_env.sh"
@@ -17,6 +18,8 @@ press_key() { wtype -k Escape; }
 sway_cycle() {
     start_sway 640x480
     watch_cycle "the compositor's idle time (org_kde_kwin_idle) on $WAYLAND_DISPLAY"
+    start_wayland_user "$user"
+    inhibitor_holds_off
     ends_with_session swaymsg -q exit
 }
 

@@ -1,10 +1,10 @@
-// The tests' user on KWin, which has no virtual keyboard: keys through KWin's
-// fake input (offered to clients of KWin's own user alone), and a window
-// that keeps the session awake as a video player's does. Commands on standard
-// input, one a line, each done with the compositor before the next is read
-// and answered with "done" on standard output:
+// The tests' user on a Wayland compositor: a window that keeps the session
+// awake as a video player's does, and on KWin, which has no virtual keyboard,
+// keys through its fake input (offered to clients of KWin's own user alone).
+// Commands on standard input, one a line, each done with the compositor
+// before the next is read and answered with "done" on standard output:
 //
-//   key       Escape pressed and released
+//   key       Escape pressed and released (KWin)
 //   inhibit   a window on the screen, holding an idle inhibitor
 //   release   the inhibitor let go; the window stays
 
@@ -137,16 +137,17 @@ int main() {
     wl_registry_add_listener(registry, &listener, &globals);
     wl_display_roundtrip(display);
     if (globals.Compositor == nullptr || globals.Shm == nullptr || globals.WmBase == nullptr ||
-        globals.Inhibitors == nullptr || globals.FakeInput == nullptr) {
-        std::fprintf(stderr, "the compositor lacks a window shell, idle inhibitors or fake input for this user\n");
+        globals.Inhibitors == nullptr) {
+        std::fprintf(stderr, "the compositor lacks a window shell or idle inhibitors\n");
         return 1;
     }
     xdg_wm_base_add_listener(globals.WmBase, &kWmBaseListener, nullptr);
-    org_kde_kwin_fake_input_authenticate(globals.FakeInput, "wintrel tests", "a key as the user types it");
+    if (globals.FakeInput != nullptr)
+        org_kde_kwin_fake_input_authenticate(globals.FakeInput, "wintrel tests", "a key as the user types it");
     std::optional<TWindow> window;
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line == "key") {
+        if (line == "key" && globals.FakeInput != nullptr) {
             SendKey(globals.FakeInput, KEY_ESC);
         } else if (line == "inhibit" && !window) {
             window.emplace(display, globals);
