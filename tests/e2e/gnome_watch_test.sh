@@ -32,10 +32,13 @@ if [ "${1:-}" != --inside ]; then
     exit 0
 fi
 
-WORK=$2
-OUT=$WORK/out
-bin=$WORK/bin
+bin=$2/bin
+exe=$bin/wintrel
+# The watcher's and the test's files: the one folder mutter's user may write.
+WORK=$2/out
+OUT=$WORK
 source "$(dirname "$0")/saver_env.sh"
+source "$(dirname "$0")/watch_env.sh"
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$OUT/config
 fail() {
@@ -70,36 +73,15 @@ xdotool type --delay 20 typed
 within 50 test "$(keys_typed)" -ge 6 || fail "XTEST's keys did not reach the typing window"
 [ "$(xdotool getwindowfocus)" = "$typing" ] || fail "the typing window does not have the focus"
 
-# The saver the watcher runs, once its window shows; empty after the time.
-saver_of() {  # saver_of <watcher pid> <seconds>
-    local deadline=$((SECONDS + $2)) child=""
-    while [ -z "$child" ] && [ "$SECONDS" -le "$deadline" ]; do
-        child=$(pgrep -P "$1") || sleep 0.1
-    done
-    [ -n "$child" ] && [ -n "$(visible_window_of "$child" $((deadline - SECONDS + 1)))" ] && echo "$child"
-}
+shows() { [ -n "$(visible_window_of "$1" "$2")" ]; }  # shows <pid> <seconds>
 no_saver_of() { ! pgrep -P "$1" >/dev/null; }
 
 started=$(milliseconds)
 user_key 42
-"$bin/wintrel" --watch --after 2s 2>"$OUT/watch.err" &
-watcher=$!
-saver=$(saver_of "$watcher" 20)
-[ -n "$saver" ] || fail "no saver on mutter's idle: $(cat "$OUT/watch.err")"
-[ $(($(milliseconds) - started)) -ge 2000 ] || fail "the saver came before 2 s of idle"
-said="wintrel: watching mutter's idle time on the session bus: the saver after 2 seconds idle
-wintrel: also heeding org.gnome.SessionManager's inhibitors, org.freedesktop.PowerManagement's inhibitors, \
-org.gnome.ScreenSaver's lock, org.freedesktop.ScreenSaver's lock and org.gnome.Mutter.DisplayConfig's power saving \
-on the session bus"
-[ "$(cat "$OUT/watch.err")" = "$said" ] || fail "the watcher did not say what it heeds: $(cat "$OUT/watch.err")"
-grep -E '/lib(gtk|gdk|pango|cairo|glib|gobject|gio|SDL2|asound)' "/proc/$watcher/maps" &&
-    fail "the watcher maps a toolkit, GLib or SDL"
-
-timeout 10 "$bin/wintrel" --watch 2>"$OUT/second.err"
-status=$?
-[ "$status" -eq 0 ] || fail "the second watcher ended with status $status, wanted 0 at once"
-[ "$(cat "$OUT/second.err")" = "wintrel: another watcher watches mutter's idle time on the session bus" ] ||
-    fail "the second watcher said: $(cat "$OUT/second.err")"
+watcher_starts_saver "mutter's idle time on the session bus" "org.gnome.SessionManager's inhibitors, \
+org.freedesktop.PowerManagement's inhibitors, org.gnome.ScreenSaver's lock, org.freedesktop.ScreenSaver's lock \
+and org.gnome.Mutter.DisplayConfig's power saving"
+after_idle_time "$started" || fail "the saver came before 2 s of idle"
 
 # Full screen, and the keyboard's: the user's next key goes to the saver.
 window=$(visible_window_of "$saver")

@@ -1,7 +1,8 @@
 # Sourced by the watch mode's tests once their session's own environment is
 # set: the watcher, the saver it runs, and the cycle every session goes
 # through. The test defines shows <pid> <seconds> (true once that saver is on
-# the screen, within the time) and press_key (a key, as the user types it).
+# the screen, within the time) and, for watch_cycle, press_key (a key, as
+# the user types it).
 
 start_watcher() {  # start_watcher <TIME>: sets watcher; what it says goes to $WORK/watch.err
     "$exe" --watch --after "$1" 2>"$WORK/watch.err" &
@@ -21,25 +22,33 @@ saver_of() {  # saver_of <watcher pid> <seconds>
 # timers, as Qt's coarse ones may, go off up to a twentieth early.
 after_idle_time() { [ $(($(milliseconds) - $1)) -ge 1900 ]; }  # after_idle_time <milliseconds>
 
-# The watcher with 2 s of idle runs the saver and says once what it watches;
-# it maps no toolkit and no SDL; a second watcher of the session ends at once
-# with status 0; a key ends the saver and the next idle, never sooner, starts
-# the next one. Leaves that one in saver, with the watcher running.
-watch_cycle() {  # watch_cycle <what the watcher watches, as it says it>
+# The watcher with 2 s of idle runs the saver and says once what it watches,
+# and what it heeds on the session bus when told; it maps no toolkit, GLib
+# or SDL; a second watcher of the session ends at once with status 0. Leaves
+# the saver in saver, with the watcher running.
+watcher_starts_saver() {  # watcher_starts_saver <what it watches, as it says it> [<what it heeds>]
     start_watcher 2s
-    local started status
-    saver=$(saver_of "$watcher" 10)
+    local said="wintrel: watching $1: the saver after 2 seconds idle" status
+    [ -n "${2:-}" ] && said+=$'\n'"wintrel: also heeding $2 on the session bus"
+    saver=$(saver_of "$watcher" 20)
     [ -n "$saver" ] || fail "no saver on idle: $(cat "$WORK/watch.err")"
-    [ "$(cat "$WORK/watch.err")" = "wintrel: watching $1: the saver after 2 seconds idle" ] ||
-        fail "the watcher did not say what it watches: $(cat "$WORK/watch.err")"
+    [ "$(cat "$WORK/watch.err")" = "$said" ] || fail "the watcher did not say what it watches: $(cat "$WORK/watch.err")"
     grep -E '/lib(gtk|gdk|pango|cairo|glib|gobject|gio|SDL2|asound)' "/proc/$watcher/maps" &&
-        fail "the watcher maps a toolkit or SDL"
+        fail "the watcher maps a toolkit, GLib or SDL"
 
     timeout 10 "$exe" --watch 2>"$WORK/second.err"
     status=$?
     [ "$status" -eq 0 ] || fail "the second watcher ended with status $status, wanted 0 at once"
     [ "$(cat "$WORK/second.err")" = "wintrel: another watcher watches $1" ] ||
         fail "the second watcher said: $(cat "$WORK/second.err")"
+}
+
+# The first saver as watcher_starts_saver has it; then a key ends the saver
+# and the next idle, never sooner, starts the next one. Leaves that one in
+# saver, with the watcher running.
+watch_cycle() {  # watch_cycle <what the watcher watches, as it says it>
+    local started
+    watcher_starts_saver "$1"
 
     started=$(milliseconds)
     press_key

@@ -14,13 +14,14 @@
 #include <wayland-client.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "fake-input-client-protocol.h"
 #include "idle-inhibit-unstable-v1-client-protocol.h"
+#include "tests/wayland/test_client.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
@@ -126,16 +127,10 @@ void SendKey(org_kde_kwin_fake_input* input, uint32_t key) {
 }  // namespace
 
 int main() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) {
-        std::perror("cannot connect to the Wayland compositor");
-        return 1;
-    }
     TGlobals globals;
-    wl_registry* registry = wl_display_get_registry(display);
     static const wl_registry_listener listener = {.global = Announced, .global_remove = Withdrawn};
-    wl_registry_add_listener(registry, &listener, &globals);
-    wl_display_roundtrip(display);
+    wl_display* display = test_client::ConnectForGlobals(listener, &globals);
+    if (display == nullptr) return 1;
     if (globals.Compositor == nullptr || globals.Shm == nullptr || globals.WmBase == nullptr ||
         globals.Inhibitors == nullptr) {
         std::fprintf(stderr, "the compositor lacks a window shell or idle inhibitors\n");
@@ -145,27 +140,23 @@ int main() {
     if (globals.FakeInput != nullptr)
         org_kde_kwin_fake_input_authenticate(globals.FakeInput, "wintrel tests", "a key as the user types it");
     std::optional<TWindow> window;
-    std::string line;
-    while (std::getline(std::cin, line)) {
+    const int status = test_client::ServeCommands(display, [&](const std::string& line) {
         if (line == "key" && globals.FakeInput != nullptr) {
             SendKey(globals.FakeInput, KEY_ESC);
         } else if (line == "inhibit" && !window) {
             window.emplace(display, globals);
-            if (!window->Shown()) return 1;
+            if (!window->Shown()) {
+                std::fprintf(stderr, "the compositor did not show the window\n");
+                std::exit(1);
+            }
             window->Inhibit();
         } else if (line == "release" && window && window->Inhibiting()) {
             window->Release();
         } else {
-            std::fprintf(stderr, "not a command here: %s\n", line.c_str());
-            return 2;
+            return false;
         }
-        if (wl_display_roundtrip(display) < 0) {
-            std::fprintf(stderr, "the compositor closed the connection\n");
-            return 1;
-        }
-        std::printf("done\n");
-        std::fflush(stdout);
-    }
+        return true;
+    });
     wl_display_disconnect(display);
-    return 0;
+    return status;
 }

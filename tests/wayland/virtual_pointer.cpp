@@ -16,10 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "tests/wayland/test_client.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
@@ -74,16 +74,10 @@ bool Perform(zwlr_virtual_pointer_v1* pointer, const std::string& line) {
 }  // namespace
 
 int main() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) {
-        std::perror("cannot connect to the Wayland compositor");
-        return 1;
-    }
     TGlobals globals;
-    wl_registry* registry = wl_display_get_registry(display);
     static const wl_registry_listener listener = {.global = Announced, .global_remove = Withdrawn};
-    wl_registry_add_listener(registry, &listener, &globals);
-    wl_display_roundtrip(display);
+    wl_display* display = test_client::ConnectForGlobals(listener, &globals);
+    if (display == nullptr) return 1;
     if (globals.Manager == nullptr) {
         std::fprintf(stderr, "the compositor offers no zwlr_virtual_pointer_manager_v1\n");
         return 1;
@@ -91,22 +85,10 @@ int main() {
     zwlr_virtual_pointer_v1* pointer =
         zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.Manager, globals.Seat);
     if (wl_display_roundtrip(display) < 0) return 1;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.empty()) continue;
-        if (!Perform(pointer, line)) {
-            std::fprintf(stderr, "not a command: %s\n", line.c_str());
-            return 2;
-        }
-        if (wl_display_roundtrip(display) < 0) {
-            std::fprintf(stderr, "the compositor closed the connection\n");
-            return 1;
-        }
-        std::printf("done\n");
-        std::fflush(stdout);
-    }
+    const int status =
+        test_client::ServeCommands(display, [&](const std::string& line) { return Perform(pointer, line); });
     zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
-    return 0;
+    return status;
 }
