@@ -59,6 +59,14 @@ watch_cycle() {  # watch_cycle <what the watcher watches, as it says it>
     running "$watcher" || fail "the watcher ended"
 }
 
+# The watcher just started stays asleep and starts no saver while the user
+# stays idle under what holds idle off: five seconds of it, the scenario.
+held_off() {  # held_off <while what> <under what>
+    within 50 test -s "$WORK/watch.err" || fail "the watcher said nothing"
+    [ "$(wakeup_rate "$watcher" 5)" -eq 0 ] || fail "the watcher woke up while $1"
+    pgrep -P "$watcher" >/dev/null && fail "the saver started under $2"
+}
+
 # A window holding an idle inhibitor, as a video player does, keeps the saver
 # away and the watcher asleep; once it lets go, the saver comes after the
 # idle time. Ends the running watcher first; leaves the saver in saver.
@@ -69,10 +77,7 @@ inhibitor_holds_off() {
     gone_within "$saver" 30 || fail "the saver outlived its watcher"
     wayland_user inhibit
     start_watcher 2s
-    within 50 test -s "$WORK/watch.err" || fail "the watcher said nothing"
-    # Staying idle under the inhibitor is the scenario: five seconds of it.
-    [ "$(wakeup_rate "$watcher" 5)" -eq 0 ] || fail "the watcher woke up while the session was inhibited"
-    pgrep -P "$watcher" >/dev/null && fail "the saver started under the inhibitor"
+    held_off "the session was inhibited" "the inhibitor"
     local released
     released=$(milliseconds)
     wayland_user release

@@ -47,8 +47,9 @@ public:
     std::string Session() const override { return "Session bus " + bus_.Id(); }
     int Descriptor() const override { return bus_.Descriptor(); }
 
+    // The watcher has processed the bus, which noted the changes.
     std::vector<UserChange> TakeChanges() override {
-        if (!bus_.Process()) sessionEnded_();
+        if (bus_.Lost()) sessionEnded_();
         std::vector<UserChange> changes;
         changes.swap(changes_);
         return changes;
